@@ -1,0 +1,37 @@
+#pragma once
+// Message strings of the interface language, by number. Catalogs live in
+// data/lang/<code>.txt as UTF-8 lines "NUMBER<tab>TEXT"; inside the program
+// texts are single-byte (code page 1250), like all core text. A string that
+// the catalog lacks is the empty text.
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace vokra {
+
+class MessageCatalog {
+ public:
+  // Reads a catalog file; false when it cannot be read. Lines starting with
+  // '#' and blank lines are ignored; "\t", "\n" and "\\" escapes are decoded.
+  bool Load(const std::filesystem::path& file);
+  // Adds or replaces a string (single-byte text).
+  void Set(int number, std::string text) { strings_[number] = std::move(text); }
+  // The string, or "" when there is none.
+  const std::string& Get(int number) const;
+  bool Empty() const { return strings_.empty(); }
+
+ private:
+  std::map<int, std::string> strings_;
+};
+
+// The catalog of the current interface language. Before one is loaded it
+// holds the fixed strings that name files, sections and keys, which are the
+// same in every language.
+MessageCatalog& Catalog();
+// Loads data/lang/<code>.txt from the program's data folder into Catalog();
+// falls back to Czech ("CZ") when that language has no catalog.
+bool LoadInterfaceLanguage(const std::string& code);
+// Shorthand for Catalog().Get(number).
+const std::string& MessageString(int number);
+
+}  // namespace vokra
