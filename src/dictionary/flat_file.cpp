@@ -1,0 +1,140 @@
+#include "dictionary/flat_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vokra {
+
+ReadOnlyFile::~ReadOnlyFile() { Close(); }
+
+bool ReadOnlyFile::Open(const std::filesystem::path& path) {
+  Close();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  size_ = static_cast<std::int64_t>(info.st_size);
+  return true;
+}
+
+void ReadOnlyFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  size_ = 0;
+}
+
+bool ReadOnlyFile::ReadAt(std::int64_t offset, std::size_t length, std::string* out) const {
+  out->clear();
+  if (fd_ < 0 || offset < 0) return false;
+  out->resize(length);
+  std::size_t done = 0;
+  while (done < length) {
+    ssize_t got = ::pread(fd_, out->data() + done, length - done, static_cast<off_t>(offset + done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      out->clear();
+      return false;
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  out->resize(done);
+  return true;
+}
+
+bool ReadFilePrefix(const std::filesystem::path& path, std::size_t maxBytes, std::string* out,
+                    bool* capped) {
+  out->clear();
+  if (capped) *capped = false;
+  ReadOnlyFile file;
+  if (!file.Open(path)) return false;
+  std::size_t want = static_cast<std::size_t>(file.size());
+  if (want > maxBytes) {
+    want = maxBytes;
+    if (capped) *capped = true;
+  }
+  if (!file.ReadAt(0, want, out) || out->size() != want) {
+    out->clear();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vokra
+
+namespace vokra {
+
+namespace {
+constexpr std::size_t kLineBlock = 1 << 20;
+}
+
+bool LineReader::Open(const std::filesystem::path& path) {
+  buffer_.clear();
+  pos_ = 0;
+  fileOffset_ = 0;
+  atEnd_ = false;
+  failed_ = false;
+  skipLf_ = false;
+  if (!file_.Open(path)) {
+    failed_ = true;
+    return false;
+  }
+  return true;
+}
+
+// Moves the unread rest to the front and appends the next block.
+bool LineReader::Fill() {
+  if (atEnd_ || !file_.isOpen()) return false;
+  buffer_.erase(0, pos_);
+  pos_ = 0;
+  std::string block;
+  if (!file_.ReadAt(fileOffset_, kLineBlock, &block)) {
+    failed_ = true;
+    atEnd_ = true;
+    return false;
+  }
+  fileOffset_ += static_cast<std::int64_t>(block.size());
+  if (block.size() < kLineBlock) atEnd_ = true;
+  buffer_ += block;
+  return !block.empty();
+}
+
+bool LineReader::Next(std::string_view* line) {
+  std::size_t scanned = 0;  // bytes after pos_ already known to hold no line end
+  for (;;) {
+    if (skipLf_ && pos_ < buffer_.size()) {
+      if (buffer_[pos_] == '\n') ++pos_;
+      skipLf_ = false;
+    }
+    const char* begin = buffer_.data() + pos_;
+    const char* from = begin + scanned;
+    std::size_t left = buffer_.size() - pos_ - scanned;
+    const char* lf = static_cast<const char*>(std::memchr(from, '\n', left));
+    const char* cr = static_cast<const char*>(std::memchr(from, '\r', lf ? lf - from : left));
+    const char* end = cr ? cr : lf;
+    if (end) {
+      *line = std::string_view(begin, end - begin);
+      pos_ = static_cast<std::size_t>(end - buffer_.data()) + 1;
+      skipLf_ = (end == cr);
+      return true;
+    }
+    scanned = buffer_.size() - pos_;
+    if (!Fill()) {
+      if (skipLf_ && pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
+      skipLf_ = false;
+      if (pos_ >= buffer_.size()) return false;
+      *line = std::string_view(buffer_.data() + pos_, buffer_.size() - pos_);
+      pos_ = buffer_.size();
+      return true;
+    }
+  }
+}
+
+}  // namespace vokra
