@@ -10,7 +10,9 @@
 //                 kSeekAfter 2 = positioned on the next key, kSeekEof 3 = end of file
 //   lock          0, or kLockedByOther 50 when another process holds the record
 //   fieldNumber   1-based column number, 0 or below when the column is missing
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,10 @@ constexpr int kSeekFound = 0;
 constexpr int kSeekAfter = 2;
 constexpr int kSeekEof = 3;
 constexpr int kLockedByOther = 50;
+// Results of moves: kBof 2 = a skip went before the first record (the table
+// stays on the first), kEof 3 = past the last (recNo() is recCount() + 1).
+constexpr int kBof = 2;
+constexpr int kEof = 3;
 
 // The engine context: one per process (owned by the dictionary engine).
 struct DbContext {
@@ -44,17 +50,24 @@ struct DbContext {
 class TableImpl;
 class IndexImpl;
 class TagImpl;
+class CdxIndex;
+class CdxTag;
+class DbfSequentialReader;
 
 class DbTable {
  public:
   DbTable() = default;
 
+  // Opens a table (the name is matched case-insensitively when the exact
+  // name does not exist). Read-only when the context says so.
   int open(DbContext& context, const std::string& path);
   // Creates a new FoxPro 2.x table. columns: "NAME TYPE LEN[.DEC],..."
   // (types C N F D L I B T Y M). Returns 0 or a negative error code; the
   // handle holds the new, empty, open table on success.
   int create(DbContext& context, const std::string& path, const std::string& columns);
-  bool isOpen() const { return impl_ != nullptr; }
+  bool isOpen() const;
+  // Writes a pending change, releases locks, closes the table and its
+  // indexes. Every handle of the table sees it closed.
   void close();
   int flush();
   void optimize(bool on);
@@ -78,6 +91,7 @@ class DbTable {
   long recNo() const;
   long recCount() const;
   double position() const;  // 0.0 .. 1.0 along the selected order
+  int positionSet(double fraction);
 
   bool deleted() const;
   int deleteRecord();
@@ -87,7 +101,15 @@ class DbTable {
   int append();
   bool changed() const;
   int lock(long recordNumber);
+  // Writes a pending change and releases every lock this handle's table holds.
   int unlock();
+  // 1 when this table holds the record's lock, 0 when nobody does,
+  // kLockedByOther when another open of the file holds it.
+  int lockTest(long recordNumber) const;
+
+  // The current record's bytes (deletion flag first) and their count.
+  const std::string& record() const;
+  int recordWidth() const;
 
   DbContext* context() const;
   TableImpl* impl() const { return impl_.get(); }
@@ -97,10 +119,12 @@ class DbTable {
   friend class DbIndex;
   friend class DbTag;
   friend class DbField;
+  friend class DbSequentialReader;
 };
 
 class DbIndex {
  public:
+  DbIndex() = default;
   // Opens an index file for the table. Refuses with kErrStructure, without
   // touching the file, when the table handle is empty.
   int open(DbTable& table, const std::string& path);
@@ -108,8 +132,12 @@ class DbIndex {
   // (";"-separated) and builds it from the table's records.
   int create(DbTable& table, const std::string& path, const std::string& tags);
   int reindex();
+  int flush();
   void close();
-  bool isOpen() const { return impl_ != nullptr; }
+  bool isOpen() const;
+  // The index engine behind the handle (null when empty), for tools that
+  // walk or check an index directly.
+  CdxIndex* engine() const;
 
  private:
   std::shared_ptr<IndexImpl> impl_;
@@ -125,6 +153,8 @@ class DbTag {
   bool empty() const { return impl_ == nullptr; }
   std::string name() const;
   std::string expression() const;
+  // The index engine's tag (null when empty or its index was closed).
+  CdxTag* engine() const;
   TagImpl* impl() const { return impl_.get(); }
 
  private:
@@ -157,5 +187,40 @@ class DbField {
   int number_ = 0;
   std::unique_ptr<char[]> buffer_;  // 257 bytes, allocated on first use
 };
+
+// Reads a table's records one after another through one buffer (32,768
+// bytes unless told otherwise), without moving the table.
+class DbSequentialReader {
+ public:
+  DbSequentialReader();
+  ~DbSequentialReader();
+  // Starts at record `from`; a pending change of the table is written first.
+  int init(const DbTable& table, long from = 1, std::size_t bufferSize = 32768);
+  // The next record's bytes (recordWidth() of them, flag first), or nullptr
+  // at the end.
+  const char* next();
+  // The number of the record next() returned last.
+  long recordNumber() const;
+
+ private:
+  std::shared_ptr<TableImpl> table_;
+  std::unique_ptr<DbfSequentialReader> reader_;
+};
+
+// The error check every opener shares: when the context holds a negative
+// error code, shows `message` (or 15 for kErrOpen, 16 for any other code)
+// through Messages(), resets the code to 0 and returns true.
+bool ReportOpenError(DbContext& context, int message = 0);
+
+// Every record update: remembers the lock attempts, sets them to 5, locks
+// the current record; when another process holds it returns kLockedByOther
+// without calling update; otherwise runs update (which assigns columns),
+// flushes, unlocks and restores the attempts. Returns update's result or
+// the first error.
+int LockedWrite(DbTable& table, const std::function<int()>& update);
+
+// Every new record: start an append, blank the record, let fill assign the
+// columns, append, flush, unlock. The new record becomes current.
+int AppendRecord(DbTable& table, const std::function<int()>& fill);
 
 }  // namespace vokra

@@ -106,6 +106,7 @@ class DbfFile {
   int fd_ = -1;
   bool readOnly_ = false;
   bool headerDirty_ = false;
+  bool appendLocked_ = false;
   std::uint8_t version_ = 0;
   std::uint8_t codePageMark_ = 0;
   long recordCount_ = 0;

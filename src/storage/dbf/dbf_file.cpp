@@ -1,0 +1,414 @@
+#include "storage/dbf/dbf_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+#include "storage/db_table.h"
+#include "storage/dbf/dbf_lock.h"
+
+namespace vokra {
+namespace {
+
+constexpr int kFileHeaderSize = 32;
+constexpr int kDescriptorSize = 32;
+constexpr int kBacklinkSize = 263;  // Visual FoxPro: database container path
+constexpr char kHeaderEnd = 0x0D;
+constexpr char kFileEnd = 0x1A;
+
+std::uint32_t Le32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+}
+std::uint16_t Le16(const unsigned char* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+void PutLe32(unsigned char* p, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+void PutLe16(unsigned char* p, std::uint16_t v) {
+  p[0] = static_cast<unsigned char>(v);
+  p[1] = static_cast<unsigned char>(v >> 8);
+}
+
+bool KnownVersion(std::uint8_t v) {
+  switch (v) {
+    case 0x02: case 0x03: case 0x04: case 0x05: case 0x30: case 0x31: case 0x32:
+    case 0x43: case 0x63: case 0x83: case 0x8B: case 0x8E: case 0xCB: case 0xF5: case 0xFB:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool VisualFoxProType(char type) {
+  return type == 'I' || type == 'B' || type == 'T' || type == 'Y';
+}
+
+// The exact width a column type needs, or 0 when the width is free.
+int FixedWidth(char type, bool visualFoxPro) {
+  switch (type) {
+    case 'D': return 8;
+    case 'I': return 4;
+    case 'B': case 'T': case 'Y': return 8;
+    case 'L': return 1;
+    case 'M': case 'G': case 'P': return visualFoxPro ? 4 : 10;
+    default: return 0;
+  }
+}
+
+bool FullRead(int fd, void* buffer, std::size_t size, off_t offset) {
+  auto* p = static_cast<char*>(buffer);
+  while (size > 0) {
+    ssize_t n = ::pread(fd, p, size, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return true;
+}
+
+bool FullWrite(int fd, const void* buffer, std::size_t size, off_t offset) {
+  const auto* p = static_cast<const char*>(buffer);
+  while (size > 0) {
+    ssize_t n = ::pwrite(fd, p, size, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return true;
+}
+
+void TodayYmd(unsigned char* out) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  out[0] = static_cast<unsigned char>(local.tm_year);  // years since 1900
+  out[1] = static_cast<unsigned char>(local.tm_mon + 1);
+  out[2] = static_cast<unsigned char>(local.tm_mday);
+}
+
+}  // namespace
+
+DbfFile::~DbfFile() {
+  if (fd_ >= 0) {
+    flush();
+    ::close(fd_);
+  }
+}
+
+int DbfFile::open(const std::string& path, const DbfOpenOptions& options,
+                  std::unique_ptr<DbfFile>* out) {
+  out->reset();
+  int fd = ::open(path.c_str(), (options.readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+  if (fd < 0) return kErrOpen;
+  std::unique_ptr<DbfFile> file(new DbfFile);
+  file->path_ = path;
+  file->fd_ = fd;
+  file->readOnly_ = options.readOnly;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return kErrOpen;
+  if (int rc = ShareLock::Acquire(fd, !options.readOnly, options.denyWrite); rc != 0) return rc;
+  if (int rc = file->readHeader(); rc != 0) return rc;
+  *out = std::move(file);
+  return 0;
+}
+
+int DbfFile::readHeader() {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return kErrData;
+  const std::int64_t fileSize = st.st_size;
+  unsigned char head[kFileHeaderSize];
+  if (fileSize < kFileHeaderSize + 1 || !FullRead(fd_, head, sizeof head, 0)) return kErrData;
+  version_ = head[0];
+  if (!KnownVersion(version_)) return kErrData;
+  lastUpdate_ = (1900L + head[1]) * 10000 + head[2] * 100 + head[3];
+  recordCount_ = static_cast<long>(Le32(head + 4));
+  headerLength_ = Le16(head + 8);
+  const int recordLength = Le16(head + 10);
+  codePageMark_ = head[29];
+  if (headerLength_ < kFileHeaderSize + 1 || headerLength_ > fileSize || recordLength < 1)
+    return kErrData;
+
+  std::string descriptors(static_cast<std::size_t>(headerLength_ - kFileHeaderSize), '\0');
+  if (!FullRead(fd_, descriptors.data(), descriptors.size(), kFileHeaderSize)) return kErrData;
+  RecordLayout layout;
+  layout.recordLength = recordLength;
+  int offset = 1;
+  std::size_t pos = 0;
+  bool terminated = false;
+  while (pos < descriptors.size()) {
+    if (descriptors[pos] == kHeaderEnd) {
+      terminated = true;
+      break;
+    }
+    if (pos + kDescriptorSize > descriptors.size()) return kErrData;
+    const auto* d = reinterpret_cast<const unsigned char*>(descriptors.data() + pos);
+    FieldDescriptor field;
+    field.name.assign(reinterpret_cast<const char*>(d), strnlen(reinterpret_cast<const char*>(d), 11));
+    if (field.name.empty()) return kErrData;
+    field.type = static_cast<char>(d[11]);
+    field.length = d[16];
+    field.decimals = d[17];
+    field.flags = d[18];
+    // Character columns wider than 255 bytes keep the high byte of their
+    // width where other types keep decimals.
+    if (field.type == 'C' && field.decimals != 0) {
+      field.length += 256 * field.decimals;
+      field.decimals = 0;
+    }
+    const int fixed = FixedWidth(field.type, isVisualFoxPro());
+    if (field.length < 1 || (fixed != 0 && field.length != fixed &&
+                             !((field.type == 'M' || field.type == 'G' || field.type == 'P') &&
+                               (field.length == 4 || field.length == 10))))
+      return kErrData;
+    field.offset = offset;
+    offset += field.length;
+    if (offset > recordLength) return kErrData;
+    layout.fields.push_back(std::move(field));
+    pos += kDescriptorSize;
+  }
+  if (!terminated || layout.fields.empty()) return kErrData;
+  const std::int64_t needed =
+      std::int64_t(headerLength_) + std::int64_t(recordCount_) * std::int64_t(recordLength);
+  if (needed > fileSize) return kErrData;
+  layout_ = std::move(layout);
+  return 0;
+}
+
+int DbfFile::refresh() {
+  // While this open holds the append lock the header is its own to write.
+  if (appendLocked_) return 0;
+  unsigned char count[4];
+  if (!FullRead(fd_, count, sizeof count, 4)) return kErrData;
+  const long fresh = static_cast<long>(Le32(count));
+  if (fresh == recordCount_) return 0;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return kErrData;
+  if (std::int64_t(headerLength_) + std::int64_t(fresh) * recordLength() > st.st_size) return kErrData;
+  recordCount_ = fresh;
+  return 0;
+}
+
+int DbfFile::readRecord(long recno, std::string* record) const {
+  if (recno < 1 || recno > recordCount_) return kErrStructure;
+  record->resize(static_cast<std::size_t>(recordLength()));
+  const off_t offset = off_t(headerLength_) + off_t(recno - 1) * recordLength();
+  return FullRead(fd_, record->data(), record->size(), offset) ? 0 : kErrData;
+}
+
+int DbfFile::writeRecord(long recno, std::string_view record) {
+  if (readOnly_) return kErrReadOnly;
+  if (recno < 1 || recno > recordCount_ || record.size() != std::size_t(recordLength()))
+    return kErrStructure;
+  const off_t offset = off_t(headerLength_) + off_t(recno - 1) * recordLength();
+  if (!FullWrite(fd_, record.data(), record.size(), offset)) return kErrWrite;
+  headerDirty_ = true;
+  return 0;
+}
+
+int DbfFile::append(std::string_view record, long* recno) {
+  if (readOnly_) return kErrReadOnly;
+  if (record.size() != std::size_t(recordLength())) return kErrStructure;
+  // Without the append lock another process may have appended meanwhile.
+  if (!appendLocked_) {
+    if (int rc = refresh(); rc != 0) return rc;
+  }
+  if (recordCount_ >= 0x7FFFFFFFL) return kErrWrite;
+  const off_t offset = off_t(headerLength_) + off_t(recordCount_) * recordLength();
+  std::string bytes;
+  bytes.reserve(record.size() + 1);
+  bytes.append(record);
+  bytes.push_back(kFileEnd);
+  if (!FullWrite(fd_, bytes.data(), bytes.size(), offset)) return kErrWrite;
+  ++recordCount_;
+  headerDirty_ = true;
+  *recno = recordCount_;
+  // Others see the new record at once unless this process holds the append
+  // lock for a series of appends (the header is then written on unlock).
+  return appendLocked_ ? 0 : writeHeader();
+}
+
+int DbfFile::writeHeader() {
+  unsigned char head[8];
+  head[0] = version_;
+  TodayYmd(head + 1);
+  PutLe32(head + 4, static_cast<std::uint32_t>(recordCount_));
+  if (!FullWrite(fd_, head, sizeof head, 0)) return kErrWrite;
+  headerDirty_ = false;
+  return 0;
+}
+
+int DbfFile::flush() {
+  if (readOnly_ || !headerDirty_) return 0;
+  return writeHeader();
+}
+
+std::string DbfFile::blankRecord() const {
+  std::string record(static_cast<std::size_t>(recordLength()), ' ');
+  for (const FieldDescriptor& f : layout_.fields) {
+    const bool binary = VisualFoxProType(f.type) || f.type == '0' ||
+                        ((f.type == 'M' || f.type == 'G' || f.type == 'P') && f.length == 4);
+    if (binary) std::memset(record.data() + f.offset, 0, static_cast<std::size_t>(f.length));
+  }
+  return record;
+}
+
+int DbfFile::create(const std::string& path, const std::vector<FieldDescriptor>& columns,
+                    unsigned char codePageMark, std::unique_ptr<DbfFile>* out) {
+  out->reset();
+  if (columns.empty() || columns.size() > 255) return kErrStructure;
+  bool visual = false, memo = false;
+  for (const FieldDescriptor& c : columns) {
+    visual = visual || VisualFoxProType(c.type);
+    memo = memo || c.type == 'M';
+  }
+  int recordLength = 1;
+  for (const FieldDescriptor& c : columns) {
+    const int fixed = FixedWidth(c.type, visual);
+    const int length = fixed != 0 ? fixed : c.length;
+    const bool known = std::strchr("CNFDLIBTYM", c.type) != nullptr && c.type != '\0';
+    if (!known || c.name.empty() || c.name.size() > 10 || length < 1 ||
+        (c.type == 'C' && length > 254) || ((c.type == 'N' || c.type == 'F') && length > 20) ||
+        c.decimals < 0 || c.decimals > 15 ||
+        ((c.type == 'N' || c.type == 'F') && c.decimals > 0 && c.decimals > length - 2))
+      return kErrStructure;
+    recordLength += length;
+  }
+  if (recordLength > 65535) return kErrStructure;
+  const int headerLength = kFileHeaderSize + kDescriptorSize * int(columns.size()) + 1 +
+                           (visual ? kBacklinkSize : 0);
+  std::string header(static_cast<std::size_t>(headerLength), '\0');
+  auto* h = reinterpret_cast<unsigned char*>(header.data());
+  h[0] = visual ? 0x30 : (memo ? 0xF5 : 0x03);
+  TodayYmd(h + 1);
+  PutLe32(h + 4, 0);
+  PutLe16(h + 8, static_cast<std::uint16_t>(headerLength));
+  PutLe16(h + 10, static_cast<std::uint16_t>(recordLength));
+  h[28] = memo ? 0x02 : 0x00;
+  h[29] = codePageMark;
+  int offset = 1;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const FieldDescriptor& c = columns[i];
+    unsigned char* d = h + kFileHeaderSize + kDescriptorSize * i;
+    for (std::size_t k = 0; k < c.name.size(); ++k)
+      d[k] = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c.name[k])));
+    d[11] = static_cast<unsigned char>(c.type);
+    PutLe32(d + 12, static_cast<std::uint32_t>(offset));
+    const int fixed = FixedWidth(c.type, visual);
+    const int length = fixed != 0 ? fixed : c.length;
+    d[16] = static_cast<unsigned char>(length);
+    d[17] = static_cast<unsigned char>((c.type == 'N' || c.type == 'F' || c.type == 'B') ? c.decimals : 0);
+    offset += length;
+  }
+  h[kFileHeaderSize + kDescriptorSize * columns.size()] = kHeaderEnd;
+  header.push_back(kFileEnd);
+
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return kErrOpen;
+  const bool written = FullWrite(fd, header.data(), header.size(), 0);
+  ::close(fd);
+  if (!written) {
+    ::unlink(path.c_str());
+    return kErrWrite;
+  }
+  if (memo) {
+    // An empty memo file beside the table so that other software opens it:
+    // next free block (big-endian) 8, block size 64, 512-byte header.
+    std::string memoPath = path;
+    const auto dot = memoPath.find_last_of('.');
+    const bool upper = dot != std::string::npos && dot + 1 < memoPath.size() &&
+                       std::isupper(static_cast<unsigned char>(memoPath[dot + 1]));
+    memoPath = (dot == std::string::npos ? memoPath : memoPath.substr(0, dot)) +
+               (upper ? ".FPT" : ".fpt");
+    std::string memoHeader(512, '\0');
+    memoHeader[3] = 8;
+    memoHeader[7] = 64;
+    int mfd = ::open(memoPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (mfd < 0 || !FullWrite(mfd, memoHeader.data(), memoHeader.size(), 0)) {
+      if (mfd >= 0) ::close(mfd);
+      ::unlink(path.c_str());
+      return kErrWrite;
+    }
+    ::close(mfd);
+  }
+  return open(path, DbfOpenOptions{}, out);
+}
+
+int DbfFile::lockRecord(long recno, int attempts) {
+  if (recno < 1) return kErrStructure;
+  return RecordLock::Lock(fd_, RecordLock::RecordOffset(recno), attempts, readOnly_);
+}
+
+int DbfFile::unlockRecord(long recno) {
+  if (recno < 1) return kErrStructure;
+  return RecordLock::Unlock(fd_, RecordLock::RecordOffset(recno));
+}
+
+int DbfFile::lockTest(long recno) const {
+  if (recno < 1) return kErrStructure;
+  return RecordLock::HeldByOther(fd_, RecordLock::RecordOffset(recno)) ? kLockedByOther : 0;
+}
+
+int DbfFile::lockAppend(int attempts) {
+  if (readOnly_) return kErrReadOnly;
+  if (appendLocked_) return 0;
+  if (int rc = RecordLock::Lock(fd_, RecordLock::kAppendOffset, attempts, false); rc != 0) return rc;
+  if (int rc = refresh(); rc != 0) {
+    RecordLock::Unlock(fd_, RecordLock::kAppendOffset);
+    return rc;
+  }
+  appendLocked_ = true;
+  return 0;
+}
+
+int DbfFile::unlockAppend() {
+  if (!appendLocked_) return 0;
+  const int rc = flush();
+  RecordLock::Unlock(fd_, RecordLock::kAppendOffset);
+  appendLocked_ = false;
+  return rc;
+}
+
+DbfSequentialReader::DbfSequentialReader(const DbfFile& file, std::size_t bufferSize)
+    : file_(file),
+      buffer_(std::max<std::size_t>(bufferSize, static_cast<std::size_t>(file.recordLength()))) {}
+
+void DbfSequentialReader::seekRecord(long from) {
+  nextToRead_ = from < 1 ? 1 : from;
+  filled_ = used_ = 0;
+  recno_ = 0;
+  failed_ = false;
+}
+
+const char* DbfSequentialReader::next() {
+  const std::size_t width = static_cast<std::size_t>(file_.recordLength());
+  if (used_ + width > filled_) {
+    const long left = file_.recordCount() - nextToRead_ + 1;
+    if (left <= 0 || failed_) return nullptr;
+    const long fit = static_cast<long>(buffer_.size() / width);
+    const long take = std::min(left, fit);
+    const off_t offset = off_t(file_.headerLength()) + off_t(nextToRead_ - 1) * off_t(width);
+    if (!FullRead(file_.fd(), buffer_.data(), std::size_t(take) * width, offset)) {
+      failed_ = true;
+      return nullptr;
+    }
+    filled_ = std::size_t(take) * width;
+    used_ = 0;
+    recno_ = nextToRead_ - 1;
+    nextToRead_ += take;
+  }
+  const char* record = buffer_.data() + used_;
+  used_ += width;
+  ++recno_;
+  return record;
+}
+
+}  // namespace vokra
