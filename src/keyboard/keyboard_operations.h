@@ -1,0 +1,26 @@
+#pragma once
+// The process-wide keyboard remapper and the operations the rest of the
+// program calls on it. Each operation does nothing and answers 0 (or
+// nothing) while there is no remapper, and answers 0 when it fails.
+#include <optional>
+
+#include "keyboard/keyboard_remapper.h"
+
+namespace vokra {
+
+// The remapper the application created (null before and after).
+KeyboardRemapper* TheKeyboardRemapper();
+void SetTheKeyboardRemapper(KeyboardRemapper* remapper);
+
+int EnableKeyboardRemapping(bool on);
+int SetKeyboardSide(int side);
+int SetSystemLayoutFollowing(bool on);
+int SetSideLanguage(bool primary, int languageNumber);
+int ResetKeyboardState(bool oneShot);
+int KeyboardSide();
+int SideLanguage(bool primary);
+int ActivateLayoutById(int languageId);
+std::optional<LayoutHandle> LayoutForLanguage(int layoutNumber);
+std::optional<LayoutHandle> ActivateLayoutForLanguage(int layoutNumber);
+
+}  // namespace vokra
