@@ -40,6 +40,15 @@ class CdxRecordSource {
   virtual bool read(long recno, std::string* record) = 0;
 };
 
+namespace cdx {
+struct Node;
+// An entry of a tag's leaf level; node == nullptr past either end.
+struct Position {
+  const Node* node = nullptr;
+  int slot = 0;
+  bool atEnd() const { return node == nullptr; }
+};
+}  // namespace cdx
 class CdxFile;
 class CdxTree;
 class CdxExpression;
@@ -55,7 +64,7 @@ class CdxTag {
   const std::string& keyExpression() const { return keyExpression_; }
   const std::string& forExpression() const { return forExpression_; }
   int keyLength() const;
-  char keyType() const { return keyType_; }  // 'C', 'N' (also dates), as evaluated
+  char keyType() const { return keyType_; }  // 'C', 'N', 'D' (or 'L'), from the expression
   bool descending() const { return descending_; }
   bool unique() const { return unique_; }
   // True when the key (and FOR) expression could be compiled against the
@@ -109,14 +118,13 @@ class CdxTag {
     explicit Cursor(CdxTag* tag) : tag_(tag) {}
     int physicalStep(int direction);  // +1 right, -1 left in physical order
     int resync();
-    int settle(int result);
+    int land(int result, bool checkOrder, int direction);
 
     CdxTag* tag_;
     bool valid_ = false;
     std::string key_;
     std::uint32_t recno_ = 0;
-    std::uint32_t leaf_ = 0;  // node offset
-    int slot_ = 0;            // entry in that leaf
+    cdx::Position pos_;  // valid while version_ matches the tree's
     std::uint64_t version_ = 0;
   };
   Cursor cursor() { return Cursor(this); }
@@ -125,6 +133,8 @@ class CdxTag {
   friend class CdxIndex;
   friend class CdxChecker;
   CdxTag();
+  // Sets the key type from the compiled expression, or 'C' without one.
+  void bindExpressions(const RecordLayout* layout, int keyLength);
 
   std::string name_, keyExpression_, forExpression_;
   char keyType_ = 'C';
@@ -137,6 +147,8 @@ class CdxTag {
 struct CdxOpenOptions {
   bool readOnly = false;   // nothing is ever written to the file
   bool denyWrite = false;  // other processes of ours may not open it for writing
+  // Open a file left half updated by an interrupted process (to re-index it).
+  bool acceptInterrupted = false;
 };
 
 // One open .CDX file.
@@ -181,15 +193,15 @@ class CdxIndex {
 
  private:
   CdxIndex();
-  int load(const RecordLayout* layout);
-  int compileExpressions(const RecordLayout& layout);
+  int load(const CdxOpenOptions& options);
+  int readTag(std::uint32_t headerOffset, const std::string& name);
+  int build(const std::vector<CdxTagDefinition>& tags, CdxRecordSource& records);
 
   std::string path_;
   std::unique_ptr<CdxFile> file_;
   std::vector<std::unique_ptr<CdxTag>> tags_;
   std::unique_ptr<CdxTree> directory_;
-  RecordLayout layout_;
-  bool haveLayout_ = false;
+  std::unique_ptr<RecordLayout> layout_;  // expressions point into it
 };
 
 }  // namespace vokra

@@ -1,0 +1,72 @@
+#pragma once
+// The .CDX file itself: bounded reads and writes, node allocation (free list
+// first, then growth at the end), and the marks that make an interrupted
+// update detectable.
+//
+// File header (the first 1024 bytes, which are also the tag directory's own
+// tag header):
+//   0 u32 root of the directory   4 u32 free node list (0 or 0xFFFFFFFF: none)
+//   8 u32 change counter          12.. as every tag header (see cdx_tag_header.h)
+//   0x1E0 "VOKW" + u32 process id while a process of ours has unsaved
+//         changes in the file; cleared by flush. Found set by a process that
+//         no longer runs, it means the file was left half updated.
+// A freed node holds 0xFFFF in its attribute field and the next free node at
+// offset 4.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "storage/cdx/cdx_index.h"
+
+namespace vokra {
+
+class CdxFile {
+ public:
+  ~CdxFile();
+  CdxFile(const CdxFile&) = delete;
+  CdxFile& operator=(const CdxFile&) = delete;
+
+  static int open(const std::string& path, const CdxOpenOptions& options, std::unique_ptr<CdxFile>* out,
+                  std::string* fault);
+  // A new, empty file (replacing one at path).
+  static int create(const std::string& path, std::unique_ptr<CdxFile>* out, std::string* fault);
+
+  bool readOnly() const { return readOnly_; }
+  std::uint64_t size() const { return size_; }
+  // True when the bytes were read whole; false beyond the end or on failure.
+  bool read(std::uint64_t offset, void* buffer, size_t length) const;
+  int write(std::uint64_t offset, const void* buffer, size_t length);
+  // A node-aligned offset inside the file, past the file header.
+  bool validNode(std::uint32_t offset) const;
+
+  // A 512-byte node (free list first) or a 1024-byte tag header (at the end).
+  int allocate(int bytes, std::uint32_t* offset);
+  int release(std::uint32_t offset);
+
+  // Marks the file as being changed (once until the next saved()).
+  int changing();
+  // Writes the free list head, bumps the change counter and clears the mark.
+  int saved();
+  bool changed() const { return marked_; }
+  // Set at open: the file was left half updated by a process that is gone.
+  bool interrupted() const { return interrupted_; }
+
+  // The last fault found in this file's contents (shared by its trees).
+  void setFault(std::string text) const { fault_ = std::move(text); }
+  const std::string& fault() const { return fault_; }
+
+ private:
+  CdxFile() = default;
+  int readHeaderFields(std::string* fault);
+
+  int fd_ = -1;
+  bool readOnly_ = false;
+  std::uint64_t size_ = 0;
+  std::uint32_t freeHead_ = kNone;
+  bool marked_ = false;
+  bool interrupted_ = false;
+  mutable std::string fault_;
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+};
+
+}  // namespace vokra

@@ -1,0 +1,387 @@
+// CdxIndex: opening a compound index (its directory and tags), creating one
+// in bulk from records, saving and re-indexing.
+#include "storage/cdx/cdx_index.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <strings.h>
+
+#include "storage/cdx/cdx_expression.h"
+#include "storage/cdx/cdx_file.h"
+#include "storage/cdx/cdx_key.h"
+#include "storage/cdx/cdx_tag_header.h"
+#include "storage/cdx/cdx_tree.h"
+
+namespace vokra {
+
+namespace {
+
+constexpr int kTagNameLength = 10;
+constexpr size_t kMaxTags = 1000;
+
+std::string TrimName(std::string_view key) {
+  size_t end = key.size();
+  while (end > 0 && (key[end - 1] == ' ' || key[end - 1] == '\0')) --end;
+  return std::string(key.substr(0, end));
+}
+
+bool ValidTagName(const std::string& name) {
+  if (name.empty() || name.size() > kTagNameLength) return false;
+  for (char c : name)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  return true;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+CdxIndex::CdxIndex() = default;
+
+CdxIndex::~CdxIndex() { close(); }
+
+bool CdxIndex::readOnly() const { return !file_ || file_->readOnly(); }
+
+const std::string& CdxIndex::faultText() const {
+  static const std::string none;
+  return file_ ? file_->fault() : none;
+}
+
+CdxTag* CdxIndex::findTag(std::string_view name) {
+  for (auto& tag : tags_)
+    if (tag->name().size() == name.size() && strncasecmp(tag->name().c_str(), name.data(), name.size()) == 0)
+      return tag.get();
+  return nullptr;
+}
+
+std::vector<CdxTagDefinition> CdxIndex::definitions() const {
+  std::vector<CdxTagDefinition> result;
+  for (const auto& tag : tags_)
+    result.push_back({tag->name(), tag->keyExpression(), tag->forExpression(), tag->descending(), tag->unique()});
+  return result;
+}
+
+int CdxIndex::open(const std::string& path, const RecordLayout* layout, const CdxOpenOptions& options,
+                   std::unique_ptr<CdxIndex>* out) {
+  std::unique_ptr<CdxIndex> index(new CdxIndex());
+  index->path_ = path;
+  if (layout) index->layout_ = std::make_unique<RecordLayout>(*layout);
+  std::string fault;
+  int result = CdxFile::open(path, options, &index->file_, &fault);
+  if (result != 0) {
+    if (index->file_) index->file_->setFault(fault);
+    out->reset();
+    return result;
+  }
+  result = index->load(options);
+  if (result != 0) {
+    out->reset();
+    return result;
+  }
+  *out = std::move(index);
+  return 0;
+}
+
+int CdxIndex::load(const CdxOpenOptions& options) {
+  if (file_->interrupted() && !options.acceptInterrupted) {
+    file_->setFault("the index was left half updated by an interrupted program; re-index it");
+    return kErrData;
+  }
+  std::uint8_t header[cdx::kTagHeaderSize];
+  if (!file_->read(0, header, sizeof header)) {
+    file_->setFault("file too short for an index header");
+    return kErrData;
+  }
+  cdx::TagHeader directory;
+  std::string fault;
+  if (!directory.parse(header, &fault)) {
+    file_->setFault("directory: " + fault);
+    return kErrData;
+  }
+  directory_ = std::make_unique<CdxTree>(*file_, 0, cdx::KeyShape{directory.keyLength, ' '});
+  int result = directory_->load();
+  if (result != 0) return result;
+
+  // The directory lists tags by name; they are kept in the order their
+  // headers were written (the order they were created in).
+  std::vector<std::pair<std::uint32_t, std::string>> found;
+  CdxTree::Position at;
+  result = directory_->first(&at);
+  std::string previous;
+  while (result == 0 && !at.atEnd()) {
+    std::string key(directory_->keyAt(at));
+    if (!found.empty() && key <= previous) {
+      file_->setFault("tag directory out of order");
+      return kErrData;
+    }
+    previous = key;
+    if (found.size() >= kMaxTags) {
+      file_->setFault("too many tags");
+      return kErrData;
+    }
+    found.emplace_back(directory_->recnoAt(at), TrimName(key));
+    result = directory_->step(&at, +1);
+  }
+  if (result != 0) return result;
+  std::sort(found.begin(), found.end());
+  for (const auto& [offset, name] : found) {
+    result = readTag(offset, name);
+    if (result != 0) return result;
+  }
+  return 0;
+}
+
+int CdxIndex::readTag(std::uint32_t offset, const std::string& name) {
+  std::uint8_t bytes[cdx::kTagHeaderSize];
+  if (offset < static_cast<std::uint32_t>(cdx::kTagHeaderSize) || offset % cdx::kNodeSize != 0 ||
+      !file_->read(offset, bytes, sizeof bytes)) {
+    file_->setFault("tag " + name + ": header outside the file");
+    return kErrData;
+  }
+  cdx::TagHeader header;
+  std::string fault;
+  if (!header.parse(bytes, &fault)) {
+    file_->setFault("tag " + name + ": " + fault);
+    return kErrData;
+  }
+  std::unique_ptr<CdxTag> tag(new CdxTag());
+  tag->name_ = name;
+  tag->keyExpression_ = header.keyExpression;
+  tag->forExpression_ = header.forExpression;
+  tag->descending_ = header.descending;
+  tag->unique_ = header.options & cdx::TagHeader::kUnique;
+  tag->headerOffset_ = offset;
+  tag->bindExpressions(layout_.get(), header.keyLength);
+  char pad = (tag->keyType_ == 'N' || tag->keyType_ == 'D') ? '\0' : ' ';
+  tag->tree_ = std::make_unique<CdxTree>(*file_, offset, cdx::KeyShape{header.keyLength, pad});
+  int result = tag->tree_->load();
+  if (result != 0) {
+    file_->setFault("tag " + name + ": " + file_->fault());
+    return result;
+  }
+  tags_.push_back(std::move(tag));
+  return 0;
+}
+
+int CdxIndex::create(const std::string& path, const std::vector<CdxTagDefinition>& tags, const RecordLayout& layout,
+                     CdxRecordSource& records, std::unique_ptr<CdxIndex>* out) {
+  std::unique_ptr<CdxIndex> index(new CdxIndex());
+  index->path_ = path;
+  index->layout_ = std::make_unique<RecordLayout>(layout);
+  std::string fault;
+  int result = CdxFile::create(path, &index->file_, &fault);
+  if (result != 0) {
+    out->reset();
+    return result;
+  }
+  result = index->build(tags, records);
+  if (result == 0) result = index->flush();
+  if (result != 0) {
+    *out = std::move(index);  // keeps the fault text readable
+    return result;
+  }
+  *out = std::move(index);
+  return 0;
+}
+
+namespace {
+
+// Every record's key for one tag, sorted by (key, record).
+struct SortedKeys {
+  std::string keys;
+  std::vector<std::uint32_t> recnos;
+};
+
+SortedKeys CollectKeys(const CdxTag& tag, int keyLength, const std::vector<std::string>& records) {
+  std::string flat;
+  std::vector<std::uint32_t> recnos;
+  std::string key;
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (!tag.keyFor(records[i], &key)) continue;
+    flat.append(key);
+    recnos.push_back(static_cast<std::uint32_t>(i + 1));
+  }
+  std::vector<std::uint32_t> order(recnos.size());
+  std::iota(order.begin(), order.end(), 0u);
+  const char* base = flat.data();
+  const size_t length = static_cast<size_t>(keyLength);
+  std::stable_sort(order.begin(), order.end(), [base, length](std::uint32_t a, std::uint32_t b) {
+    return std::memcmp(base + a * length, base + b * length, length) < 0;
+  });
+  SortedKeys sorted;
+  sorted.keys.reserve(flat.size());
+  sorted.recnos.reserve(recnos.size());
+  for (std::uint32_t i : order) {
+    std::string_view k(base + i * length, length);
+    if (tag.unique() && !sorted.recnos.empty() &&
+        std::string_view(sorted.keys).substr(sorted.keys.size() - length) == k)
+      continue;  // a unique tag keeps the first record of each key
+    sorted.keys.append(k);
+    sorted.recnos.push_back(recnos[i]);
+  }
+  return sorted;
+}
+
+}  // namespace
+
+int CdxIndex::build(const std::vector<CdxTagDefinition>& definitions, CdxRecordSource& records) {
+  tags_.clear();
+  if (definitions.empty() || definitions.size() > kMaxTags) {
+    file_->setFault("an index needs 1 to 1000 tags");
+    return kErrStructure;
+  }
+  // Check and compile every definition before writing anything.
+  for (const CdxTagDefinition& d : definitions) {
+    std::string name = Upper(d.name);
+    if (!ValidTagName(name) || findTag(name)) {
+      file_->setFault("bad or repeated tag name \"" + d.name + "\"");
+      return kErrStructure;
+    }
+    std::string error;
+    auto key = CdxExpression::compile(d.keyExpression, *layout_, &error);
+    if (!key) {
+      file_->setFault("tag " + name + ": " + error);
+      return kErrStructure;
+    }
+    int keyLength = key->type() == 'C' ? key->length() : (key->type() == 'L' ? 1 : cdx::kNumericKeyLength);
+    if (keyLength < 1 || keyLength > cdx::kMaxKeyLength) {
+      file_->setFault("tag " + name + ": key length " + std::to_string(keyLength) + " (1 to 240 allowed)");
+      return kErrStructure;
+    }
+    std::unique_ptr<CdxTag> tag(new CdxTag());
+    tag->name_ = name;
+    tag->keyExpression_ = d.keyExpression;
+    tag->forExpression_ = d.forExpression;
+    tag->descending_ = d.descending;
+    tag->unique_ = d.unique;
+    tag->bindExpressions(layout_.get(), keyLength);
+    if (!tag->evaluable()) {
+      file_->setFault("tag " + name + ": FOR expression \"" + d.forExpression + "\" cannot be evaluated");
+      return kErrStructure;
+    }
+    char pad = (tag->keyType_ == 'N' || tag->keyType_ == 'D') ? '\0' : ' ';
+    tag->tree_ = std::make_unique<CdxTree>(*file_, 0, cdx::KeyShape{keyLength, pad});
+    tags_.push_back(std::move(tag));
+  }
+
+  // Read the records once for all tags.
+  long count = records.count();
+  if (count < 0 || count > 0x3FFFFFFF) {
+    file_->setFault("impossible record count");
+    return kErrData;
+  }
+  std::vector<std::string> rows(static_cast<size_t>(count));
+  for (long r = 1; r <= count; ++r) {
+    if (!records.read(r, &rows[r - 1])) {
+      file_->setFault("record " + std::to_string(r) + " cannot be read");
+      return kErrData;
+    }
+  }
+
+  // Layout: file header, tag headers, directory nodes, then each tag's nodes.
+  std::uint8_t zero[cdx::kTagHeaderSize] = {};
+  int result = file_->write(0, zero, sizeof zero);
+  if (result == 0) result = file_->changing();
+  if (result != 0) return result;
+  for (auto& tag : tags_) {
+    result = file_->allocate(cdx::kTagHeaderSize, &tag->headerOffset_);
+    if (result != 0) return result;
+    result = file_->write(tag->headerOffset_, zero, sizeof zero);
+    if (result != 0) return result;
+    tag->tree_ = std::make_unique<CdxTree>(*file_, tag->headerOffset_, tag->tree_->shape());
+  }
+  directory_ = std::make_unique<CdxTree>(*file_, 0, cdx::KeyShape{kTagNameLength, ' '});
+  {
+    std::vector<std::pair<std::string, std::uint32_t>> names;
+    for (auto& tag : tags_) {
+      std::string key = tag->name_;
+      key.resize(kTagNameLength, ' ');
+      names.emplace_back(key, tag->headerOffset_);
+    }
+    std::sort(names.begin(), names.end());
+    std::string keys;
+    std::vector<std::uint32_t> offsets;
+    for (auto& [key, offset] : names) {
+      keys += key;
+      offsets.push_back(offset);
+    }
+    result = directory_->build(keys, offsets);
+    if (result != 0) return result;
+  }
+  for (auto& tag : tags_) {
+    SortedKeys sorted = CollectKeys(*tag, tag->keyLength(), rows);
+    result = tag->tree_->build(sorted.keys, sorted.recnos);
+    if (result != 0) return result;
+  }
+
+  // Headers last: the directory's in the first 1024 bytes, each tag's own.
+  cdx::TagHeader header;
+  header.root = directory_->root();
+  header.keyLength = kTagNameLength;
+  header.options = cdx::TagHeader::kDirectory | cdx::TagHeader::kCompound | cdx::TagHeader::kCompact;
+  std::uint8_t bytes[cdx::kTagHeaderSize];
+  header.encode(bytes);
+  // Keep the in-use mark that the first allocation wrote into this header.
+  std::uint8_t mark[8];
+  if (!file_->read(0x1E0, mark, sizeof mark)) return kErrData;
+  std::memcpy(bytes + 0x1E0, mark, sizeof mark);
+  result = file_->write(0, bytes, sizeof bytes);
+  for (auto& tag : tags_) {
+    if (result != 0) return result;
+    cdx::TagHeader t;
+    t.root = tag->tree_->root();
+    t.keyLength = tag->keyLength();
+    t.options = cdx::TagHeader::kCompound | cdx::TagHeader::kCompact;
+    if (tag->unique_) t.options |= cdx::TagHeader::kUnique;
+    if (!tag->forExpression_.empty()) t.options |= cdx::TagHeader::kHasFor;
+    t.descending = tag->descending_;
+    t.keyExpression = tag->keyExpression_;
+    t.forExpression = tag->forExpression_;
+    t.encode(bytes);
+    result = file_->write(tag->headerOffset_, bytes, sizeof bytes);
+  }
+  return result;
+}
+
+int CdxIndex::flush() {
+  if (!file_ || file_->readOnly() || !file_->changed()) return 0;
+  int result = directory_ ? directory_->flush() : 0;
+  for (auto& tag : tags_)
+    if (result == 0) result = tag->tree_->flush();
+  if (result == 0) result = file_->saved();
+  return result;
+}
+
+int CdxIndex::close() {
+  if (!file_) return 0;
+  int result = flush();
+  tags_.clear();
+  directory_.reset();
+  file_.reset();
+  return result;
+}
+
+int CdxIndex::reindex(CdxRecordSource& records) {
+  if (!file_) return kErrStructure;
+  if (file_->readOnly()) return kErrReadOnly;
+  if (!layout_) {
+    file_->setFault("re-indexing needs the table's columns");
+    return kErrStructure;
+  }
+  std::vector<CdxTagDefinition> definitions = this->definitions();
+  tags_.clear();
+  directory_.reset();
+  file_.reset();
+  std::string fault;
+  int result = CdxFile::create(path_, &file_, &fault);
+  if (result != 0) return result;
+  result = build(definitions, records);
+  if (result == 0) result = flush();
+  return result;
+}
+
+}  // namespace vokra
