@@ -1,0 +1,151 @@
+#include "dictionary/grammar_list.h"
+
+#include <cstring>
+
+#include "dictionary/flat_file.h"
+#include "platform/folders.h"
+
+namespace vokra {
+namespace {
+
+std::string_view TrimBlanks(std::string_view text) {
+  std::size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  return text.substr(begin, text.find_last_not_of(' ') + 1 - begin);
+}
+
+std::string_view CutField(std::string_view text) {
+  return text.substr(0, std::min(text.size(), CCorGrm::kMaxFieldText));
+}
+
+// A zero-terminated field of a record as text.
+std::string_view FieldText(const unsigned char* record, std::size_t offset) {
+  const char* field = reinterpret_cast<const char*>(record + offset);
+  return std::string_view(field, strnlen(field, CCorGrm::kFieldSize));
+}
+
+void FillRecord(unsigned char* record, std::string_view key, std::string_view value) {
+  std::memset(record, 0, CCorGrm::kRecordSize);
+  std::memcpy(record + CCorGrm::kKeyOffset, key.data(), key.size());
+  std::memcpy(record + CCorGrm::kValueOffset, value.data(), value.size());
+}
+
+bool Exists(const std::string& path) { return FindFileNoCase(path).has_value(); }
+
+std::string Resolved(const std::string& path) { return ResolveFileNoCase(path).string(); }
+
+}  // namespace
+
+CCorGrm::CCorGrm() : CRecordStore(kRecordSize) {}
+
+CCorGrm::~CCorGrm() { CloseGrammar(); }
+
+int CCorGrm::CompareRecords(const unsigned char* a, const unsigned char* b) const {
+  return std::strncmp(reinterpret_cast<const char*>(a + kKeyOffset),
+                      reinterpret_cast<const char*>(b + kKeyOffset), kFieldSize);
+}
+
+void CCorGrm::SplitLine(std::string_view line, std::string* key, std::string* value) {
+  std::size_t slash = line.find('\\');
+  std::string_view k = slash == std::string_view::npos ? line : line.substr(0, slash);
+  std::string_view v = slash == std::string_view::npos ? std::string_view() : line.substr(slash + 1);
+  *key = CutField(TrimBlanks(k));
+  *value = CutField(TrimBlanks(v));
+}
+
+bool CCorGrm::OpenGrammar(DbContext& context, const std::string& tablePath,
+                          const std::string& indexPath) {
+  CloseGrammar();
+  // A missing table is no error: the text source takes over.
+  if (!Exists(tablePath) || !Exists(indexPath)) return false;
+  // The list is only ever read; opening read-only also works on files the
+  // user may not write.
+  const bool wasReadOnly = context.readOnly;
+  context.readOnly = true;
+  bool ok = table_.open(context, Resolved(tablePath)) == 0 && !ReportOpenError(context);
+  if (ok) ok = index_.open(table_, Resolved(indexPath)) == 0 && !ReportOpenError(context);
+  context.readOnly = wasReadOnly;
+  if (ok) {
+    orig_ = DbField(table_, "ORIG");
+    gram_ = DbField(table_, "GRAM");
+    sound_ = DbField(table_, "SOUND");
+    DbTag first = DbTag::first(table_);
+    ok = orig_.valid() && gram_.valid() && !first.empty();
+    if (ok) table_.tagSelect(first);
+  }
+  if (!ok) CloseGrammar();
+  return ok;
+}
+
+bool CCorGrm::AppendLine(std::string_view line) {
+  std::string key, value;
+  SplitLine(line, &key, &value);
+  // A line with no key (an empty line) can never be looked up.
+  if (key.empty()) return true;
+  unsigned char record[kRecordSize];
+  FillRecord(record, key, value);
+  return AppendStamped(record);
+}
+
+// The text source is normally written in key order already; checking that
+// first spares the sort.
+void CCorGrm::SortLoaded() {
+  for (std::size_t i = 2; i <= Count(); ++i) {
+    if (CompareRecords(At(i - 1), At(i)) > 0) {
+      SortQuick();
+      return;
+    }
+  }
+}
+
+bool CCorGrm::LoadGrammarText(const std::string& path) {
+  CloseGrammar();
+  abort_.store(false);
+  LineReader reader;
+  auto found = FindFileNoCase(path);
+  if (!found || !reader.Open(*found)) return false;
+  std::string_view line;
+  while (!abort_.load(std::memory_order_relaxed) && reader.Next(&line)) {
+    if (!AppendLine(line)) break;  // out of memory: keep what fits
+  }
+  SortLoaded();
+  textLoaded_ = true;
+  return true;
+}
+
+void CCorGrm::CloseGrammar() {
+  orig_ = DbField();
+  gram_ = DbField();
+  sound_ = DbField();
+  index_.close();
+  table_.close();
+  Clear();
+  textLoaded_ = false;
+}
+
+int CCorGrm::LookupGrammar(const std::string& word, std::string* value, std::string* label) {
+  value->clear();
+  label->clear();
+  if (table_.isOpen()) {
+    int rc = table_.seek(word);
+    if (rc != kSeekFound && rc != kSeekAfter) return kGrammarTableMiss;
+    std::string orig = orig_.str();
+    std::string gram = gram_.str();
+    std::string sound = sound_.valid() ? std::string(TrimBlanks(sound_.str())) : std::string();
+    if (TrimBlanks(orig) != TrimBlanks(word)) return kGrammarTableMiss;
+    *value = gram;
+    *label = sound;
+    return kGrammarTableHit;
+  }
+  if (textLoaded_) {
+    unsigned char key[kRecordSize];
+    FillRecord(key, CutField(word), {});
+    std::size_t at = FindFirst(key);
+    if (at == 0) return kGrammarTextMiss;
+    *value = FieldText(At(at), kValueOffset);
+    return kGrammarTextHit;
+  }
+  return kGrammarNoSource;
+}
+
+}  // namespace vokra

@@ -1,0 +1,50 @@
+#pragma once
+// The word-form table, the grammar word list and the pronunciation line of
+// an open set, driven by the dictionary engine through SetCompanions.
+#include <filesystem>
+#include <string>
+
+#include "dictionary/grammar_list.h"
+#include "dictionary/pronunciation_line.h"
+#include "dictionary/set_companions.h"
+#include "dictionary/word_form_table.h"
+
+namespace vokra {
+
+class WordFormCompanions : public SetCompanions {
+ public:
+  WordFormCompanions() : pronunciation_(grammar_) {}
+
+  void ClearWordFormCache() override;
+  void LoadWordForms(DbContext& context, int languageNumber) override;
+  void UnloadWordForms() override;
+  void LoadGrammar(DbContext& context, const GrammarFiles& files) override;
+  void AbortGrammarLoad() override;
+  // The direction of the open set and the folder of its main table (the
+  // language's data folder, where the pronunciation files live).
+  void SetOpenSet(int direction, const std::string& dataFolder);
+
+  // Part 0 of the word-form text of `typed` (the base before "<").
+  bool BaseForm(const std::string& typed, std::string* form) override;
+  bool PronunciationLine(const std::string& phrase, const std::string& gender,
+                         std::string* line) override;
+
+  WordFormTable& wordForms() { return wordForms_; }
+  CCorGrm& grammar() { return grammar_; }
+  PronunciationLineBuilder& pronunciation() { return pronunciation_; }
+
+ private:
+  WordFormTable wordForms_;
+  CCorGrm grammar_;
+  PronunciationLineBuilder pronunciation_;
+  int direction_ = 0;
+  std::filesystem::path dataFolder_;
+};
+
+// The pronunciation and grammar text files of language number n, in the
+// language's data folder and for a direction: PRONxx.DAT and xxxx.GRM (the
+// names come from message string 2101 + n).
+PronunciationFiles PronunciationFilesFor(int languageNumber, int direction,
+                                         const std::filesystem::path& dataFolder);
+
+}  // namespace vokra
