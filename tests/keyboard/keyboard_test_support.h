@@ -1,5 +1,6 @@
 #pragma once
 // Typing through a remapper the way the message loop delivers characters.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,9 @@ class KeyboardProfile {
  public:
   explicit KeyboardProfile(const std::vector<std::pair<std::string, int>>& settings = {})
       : profile_(dir_ / "vokra.ini") {
-    for (const auto& [key, value] : settings) profile_.WriteProfileInt("Settings", key, value);
+    std::ofstream out(profile_.path());
+    out << "[Settings]\n";
+    for (const auto& [key, value] : settings) out << key << "=" << value << "\n";
   }
   ProfileFile& profile() { return profile_; }
 
