@@ -66,7 +66,9 @@ std::string FormatFixed(double value, int decimals) {
 
 bool ValidDate(int y, int m, int d) {
   static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return y >= 1 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= days[m - 1];
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return y >= 1 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 &&
+         d <= (m == 2 && !leap ? 28 : days[m - 1]);
 }
 
 bool Digits(std::string_view s) {

@@ -1,0 +1,74 @@
+#include <cstring>
+
+#include "storage/db_table.h"
+#include "storage/db_table_impl.h"
+#include "storage/dbf/dbf_value.h"
+
+namespace vokra {
+namespace {
+
+constexpr std::size_t kBufferSize = 257;  // 256 characters and the terminator
+
+}  // namespace
+
+DbField::DbField(const DbTable& table, const std::string& name)
+    : table_(table.isOpen() ? table.impl_ : nullptr),
+      number_(table.isOpen() ? table.fieldNumber(name) : 0) {}
+
+DbField::DbField(const DbTable& table, int number) : table_(table.isOpen() ? table.impl_ : nullptr) {
+  if (table.isOpen() && number >= 1 && number <= table.fieldCount()) number_ = number;
+}
+
+namespace {
+const FieldDescriptor* Descriptor(const std::shared_ptr<TableImpl>& table, int number) {
+  if (!table || !table->isOpen() || number < 1 ||
+      number > static_cast<int>(table->file->layout().fields.size()))
+    return nullptr;
+  return &table->file->layout().field(number);
+}
+}  // namespace
+
+const char* DbField::str() {
+  if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+  buffer_[0] = '\0';
+  const FieldDescriptor* f = Descriptor(table_, number_);
+  if (!f) return buffer_.get();
+  const std::string text = FieldText(*f, table_->record);
+  const std::size_t n = std::min(text.size(), kBufferSize - 1);
+  std::memcpy(buffer_.get(), text.data(), n);
+  buffer_[n] = '\0';
+  return buffer_.get();
+}
+
+int DbField::len() const {
+  const FieldDescriptor* f = Descriptor(table_, number_);
+  return f ? f->length : 0;
+}
+
+char DbField::type() const {
+  const FieldDescriptor* f = Descriptor(table_, number_);
+  return f ? f->type : '\0';
+}
+
+int DbField::decimals() const {
+  const FieldDescriptor* f = Descriptor(table_, number_);
+  return f ? f->decimals : 0;
+}
+
+long DbField::asLong() {
+  const FieldDescriptor* f = Descriptor(table_, number_);
+  return f ? FieldLong(*f, table_->record) : 0;
+}
+
+int DbField::assign(const std::string& text) {
+  const FieldDescriptor* f = Descriptor(table_, number_);
+  if (!f) return kErrStructure;
+  if (table_->file->readOnly()) return kErrReadOnly;
+  if (table_->record.size() != static_cast<std::size_t>(table_->file->recordLength()))
+    return kErrStructure;
+  const int rc = AssignFieldText(*f, text, &table_->record);
+  if (rc != kErrStructure) table_->changed = true;
+  return rc;
+}
+
+}  // namespace vokra
