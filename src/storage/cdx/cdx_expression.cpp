@@ -373,7 +373,8 @@ class Parser {
       NodePtr right = parseProduct();
       if (!right) return nullptr;
       if (left->type == 'C' && right->type == 'C') {
-        left = make(op, 'C', left->length + right->length, std::move(left), std::move(right));
+        int length = left->length + right->length;
+        left = make(op, 'C', length, std::move(left), std::move(right));
       } else if (left->type != 'C' && left->type != 'L' && right->type != 'C' && right->type != 'L') {
         char type = (left->type == 'D' && right->type == 'N') ? 'D' : 'N';
         left = make(op, type, 8, std::move(left), std::move(right));

@@ -84,9 +84,14 @@ class CdxTag {
   // node chains, free list and file size right. 0, kCdxKeyExists (unique tag
   // already holding the key), kCdxKeyMissing, or a negative error.
   int insert(std::string_view key, std::uint32_t recno);
-  int remove(std::string_view key, std::uint32_t recno);
+  // records: for a unique tag, the table as it is after the change; when the
+  // removed record held the key for others with the same key, the lowest of
+  // them takes its place (without it the key simply goes, as in FoxPro).
+  int remove(std::string_view key, std::uint32_t recno, CdxRecordSource* records = nullptr);
   // Key count, counted by walking the leaves (negative on a fault).
   long countKeys();
+  // Levels of the tree (1: the root is a leaf); negative on a fault.
+  int levels();
 
   // A position in the tag, in its logical order (descending tags run from
   // the highest key down). Cursors stay usable across inserts and removes:

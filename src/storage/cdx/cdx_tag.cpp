@@ -81,7 +81,19 @@ int CdxTag::insert(std::string_view key, std::uint32_t recno) {
   return tree_->insert(padded, recno);
 }
 
-int CdxTag::remove(std::string_view key, std::uint32_t recno) { return tree_->remove(key, recno); }
+int CdxTag::remove(std::string_view key, std::uint32_t recno, CdxRecordSource* records) {
+  int result = tree_->remove(key, recno);
+  if (result != 0 || !unique_ || !records) return result;
+  std::string padded(key.substr(0, keyLength()));
+  padded.resize(keyLength(), tree_->shape().pad);
+  std::string record, other;
+  const long count = records->count();
+  for (long r = 1; r <= count; ++r) {
+    if (r == static_cast<long>(recno) || !records->read(r, &record) || !keyFor(record, &other)) continue;
+    if (other == padded) return tree_->insert(padded, static_cast<std::uint32_t>(r));
+  }
+  return 0;
+}
 
 long CdxTag::countKeys() {
   Cursor c = cursor();
@@ -89,6 +101,13 @@ long CdxTag::countKeys() {
   int result;
   for (result = c.first(); result == 0; result = c.next()) ++count;
   return result == kSeekEof ? count : result;
+}
+
+int CdxTag::levels() {
+  CdxTree::Position at;
+  int result = tree_->first(&at);
+  if (result != 0) return result;
+  return tree_->depthOfFirstLeaf();
 }
 
 // ---- cursor ----

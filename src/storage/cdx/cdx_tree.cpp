@@ -168,6 +168,12 @@ int CdxTree::leafEdge(bool last, Position* out) {
   return stepToSibling(out, last ? -1 : +1);
 }
 
+int CdxTree::depthOfFirstLeaf() {
+  Path path;
+  int result = descend([](const Node&, int) { return false; }, &path);
+  return result != 0 ? result : static_cast<int>(path.size());
+}
+
 int CdxTree::first(Position* out) { return leafEdge(false, out); }
 int CdxTree::last(Position* out) { return leafEdge(true, out); }
 

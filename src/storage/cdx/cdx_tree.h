@@ -45,6 +45,7 @@ class CdxTree {
   // The first entry >= (key, recno); key padded to the key length.
   int seekExact(std::string_view key, std::uint32_t recno, Position* out);
   int first(Position* out);
+  int depthOfFirstLeaf();
   int last(Position* out);
   // Next (+1) or previous (-1) entry; atEnd() past either end.
   int step(Position* at, int direction);
