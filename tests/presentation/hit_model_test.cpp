@@ -6,6 +6,7 @@
 
 #include "platform/profile.h"
 #include "presentation/hit_collection.h"
+#include "presentation/hit_sink.h"
 #include "presentation/hit_style.h"
 #include "support/fixtures.h"
 
@@ -138,6 +139,39 @@ TEST(HitModel, ColoursAreReadFromSettingsAndRepaired) {
   EXPECT_EQ(FindColours()[kColourBackground], Rgb(1, 1, 1));
   EXPECT_EQ(FindColours()[kColourText2], Rgb(9, 9, 9));
   EXPECT_EQ(FindColours()[kColourSyn], defaults[kColourSyn]);  // reset at every load
+}
+
+}  // namespace
+}  // namespace vokra
+
+namespace vokra {
+namespace {
+
+TEST(HitModel, SearchDraftsBecomeCollectionBlocks) {
+  CFindArrayAll all;
+  CollectionHitSink sink(all);
+  sink.BeginSearch(0);
+  EXPECT_EQ(FindDirection(), 0);
+  HitBlockDraft draft;
+  HitItemDraft first;
+  first.text = "a cat";
+  first.Mark(0, 2, 3, 1);
+  first.group = 3;
+  first.styleOverride = 23;
+  draft.items.push_back(first);
+  HitItemDraft note;
+  note.text = "kocka";
+  note.Mark(0, 5, 0);
+  draft.items.push_back(note);
+  sink.AddBlock(draft);
+  ASSERT_EQ(sink.BlockCount(), 1);
+  const CFindArray* block = all.Block(0);
+  ASSERT_EQ(block->GetSize(), 2);
+  EXPECT_EQ(block->Item(0)->marks[4].start, 2);  // sorted: the used mark comes last
+  EXPECT_EQ(block->Item(0)->marks[4].code, 1);
+  EXPECT_EQ(block->Item(0)->styleOverride, 23);
+  sink.Clear();
+  EXPECT_EQ(all.GetSize(), 0);
 }
 
 }  // namespace
