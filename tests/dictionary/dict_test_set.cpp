@@ -1,10 +1,31 @@
 #include "dict_test_set.h"
 
 #include "storage/db_table.h"
+#include "text/alphabet.h"
+#include "text/language.h"
 
 namespace vokra::test {
 
+namespace {
+
+std::string CreateSetWith(const std::filesystem::path& folder, const SetShape& shape,
+                          int languageNumber, const std::vector<RawPair>& pairs);
+
+}  // namespace
+
 std::string CreateSet(const std::filesystem::path& folder, const SetShape& shape) {
+  return CreateSetWith(folder, shape, 0, {});
+}
+
+std::string CreateBulkSet(const std::filesystem::path& folder, const SetShape& shape,
+                          int languageNumber, const std::vector<RawPair>& pairs) {
+  return CreateSetWith(folder, shape, languageNumber, pairs);
+}
+
+namespace {
+
+std::string CreateSetWith(const std::filesystem::path& folder, const SetShape& shape,
+                          int languageNumber, const std::vector<RawPair>& pairs) {
   DbContext context;
   context.init();
   const std::string width = std::to_string(shape.headWidth);
@@ -17,6 +38,22 @@ std::string CreateSet(const std::filesystem::path& folder, const SetShape& shape
   DbTable table;
   if (table.create(context, main, columns) != 0) return {};
   AppendRecord(table, {});  // the control record
+  const int savedLanguage = LanguageNumber();
+  SetLanguageNumber(languageNumber);
+  for (const RawPair& pair : pairs) {
+    std::string foreign = pair.foreign, czech = pair.czech;
+    EncodeKey(foreign, true);
+    EncodeKey(czech, false);
+    AppendRecord(table, [&] {
+      DbField(table, "ANGL").assign(foreign);
+      DbField(table, "CSKY").assign(czech);
+      if (shape.loup) DbField(table, "LOUP").assign(std::string(1, pair.capitals));
+      if (shape.type) DbField(table, "TYPE").assign(pair.type);
+      DbField(table, "CIND").assign(std::string(1, pair.order));
+      return 0;
+    });
+  }
+  SetLanguageNumber(savedLanguage);
   const std::string reverseName =
       shape.name.size() == 4 ? shape.name.substr(2, 2) + shape.name.substr(0, 2) : "X" + shape.name;
   if (shape.forwardIndex) {
@@ -38,6 +75,8 @@ std::string CreateSet(const std::filesystem::path& folder, const SetShape& shape
   }
   return main;
 }
+
+}  // namespace
 
 long AddPair(CDictEngine& engine, const std::string& headword, const std::string& translation,
              const std::string& type, const std::string& label) {

@@ -50,3 +50,22 @@ class EngineEnvironment {
 };
 
 }  // namespace vokra::test
+
+namespace vokra::test {
+
+// A pair as the bulk writer stores it: short texts (no continuation), the
+// capitals and the homograph order as given.
+struct RawPair {
+  std::string foreign, czech;  // plain text, first letter already lower case
+  char capitals = ' ';         // LOUP
+  char order = ' ';            // CIND
+  std::string type;
+};
+
+// Creates a set like CreateSet, but writes the pairs straight into the main
+// table before the indexes are built (fast, for large sets). The foreign
+// side is encoded for languageNumber.
+std::string CreateBulkSet(const std::filesystem::path& folder, const SetShape& shape,
+                          int languageNumber, const std::vector<RawPair>& pairs);
+
+}  // namespace vokra::test
