@@ -122,7 +122,8 @@ TEST(RemapperTyping, SecondarySideOfRussian) {
     KeyboardRemapper remapper(file.profile());
     remapper.SetKeyboardSide(kSecondarySide);
     EXPECT_EQ(remapper.EffectiveType(kSecondarySide), 8);
-    EXPECT_EQ(TypeUtf8(remapper, {Key(16), Key(17), Shifted(17), Key(41)}), "+юЮё");
+    // QWERTYS is 0 in the file: y and z (here ы and з) are exchanged.
+    EXPECT_EQ(TypeUtf8(remapper, {Key(16), Key(17), Shifted(17), Key(41), Key(21)}), "+юЮёз");
   }
   {
     KeyboardProfile file({{"Type", 1}, {"SecLang", 4}, {"Secondary", 9}});
