@@ -1,0 +1,122 @@
+// vokra-make: builds the English-Czech dictionary and its companion files
+// from free sources that Debian packages install.
+//
+//   vokra-make [--out DIR] [--force]
+//
+// DIR defaults to the per-user data folder. A stamp file records what was
+// built; a second run with the same sources does nothing unless --force.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "freedict_pairs.h"
+#include "platform/folders.h"
+#include "progress_bar.h"
+#include "set_writer.h"
+#include "sources.h"
+
+namespace {
+
+using namespace vokra::make;
+
+constexpr const char* kStampName = "vokra-make.stamp";
+constexpr const char* kStampVersion = "vokra-make 1";
+
+struct Options {
+  std::filesystem::path out;
+  bool force = false;
+};
+
+int Usage() {
+  std::fprintf(stderr, "usage: vokra-make [--out DIR] [--force]\n");
+  return 2;
+}
+
+std::string Stamp(const Sources& sources) {
+  std::string stamp = kStampVersion;
+  for (const SourceFile* f : {&sources.freedictIndex, &sources.freedictData, &sources.englishWords,
+                              &sources.czechWords, &sources.irregularForms}) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(f->path, ec);
+    auto time = std::filesystem::last_write_time(f->path, ec).time_since_epoch().count();
+    stamp += "\n" + f->path + " " + std::to_string(size) + " " + std::to_string(time);
+  }
+  return stamp + "\n";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::filesystem::path IrregularFormsFile() {
+  for (auto folder : {vokra::DataFolder(), vokra::ProgramFolder() / "data"}) {
+    auto path = folder / "make" / "irregular-forms.txt";
+    if (std::filesystem::exists(path)) return path;
+  }
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--out" && i + 1 < argc) options.out = argv[++i];
+    else if (arg == "--force") options.force = true;
+    else return Usage();
+  }
+  if (options.out.empty()) options.out = vokra::UserDataFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(options.out, ec);
+  if (!std::filesystem::is_directory(options.out)) {
+    std::fprintf(stderr, "vokra-make: cannot create %s\n", options.out.c_str());
+    return 2;
+  }
+
+  Sources sources;
+  sources.irregularForms.path = IrregularFormsFile().string();
+  if (auto missing = sources.Missing(); !missing.empty()) {
+    for (const auto& m : missing) std::fprintf(stderr, "vokra-make: missing %s\n", m.c_str());
+    return 2;
+  }
+  const std::string stamp = Stamp(sources);
+  const auto stampPath = options.out / kStampName;
+  if (!options.force && ReadFile(stampPath) == stamp) {
+    std::fprintf(stderr, "vokra-make: %s is up to date\n", options.out.c_str());
+    return 0;
+  }
+  std::filesystem::remove(stampPath, ec);
+
+  ProgressBar progress(isatty(STDERR_FILENO));
+  std::string error;
+
+  progress.Begin("reading FreeDict", 0);
+  DictdSource source;
+  if (!source.Load(sources.freedictIndex.path, sources.freedictData.path, &error)) {
+    std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
+    return 2;
+  }
+  PairStats stats;
+  std::vector<WordPair> pairs = CleanPairs(source.entries(), &stats);
+  progress.End(std::to_string(pairs.size()) + " pairs (" + std::to_string(stats.untranslated) +
+               " untranslated, " + std::to_string(stats.duplicates) + " duplicates dropped)");
+
+  const std::string setPath = (options.out / "ENCZ.DBF").string();
+  progress.Begin("writing ENCZ set", static_cast<long>(pairs.size()));
+  SetWriteResult set = WriteDictionarySet(setPath, pairs, [&](long done) { progress.Advance(done); });
+  if (!set.error.empty()) {
+    std::fprintf(stderr, "vokra-make: %s\n", set.error.c_str());
+    return 2;
+  }
+  progress.End(std::to_string(set.pairs) + " pairs written, " + std::to_string(set.refused) +
+               " refused");
+
+  std::ofstream(stampPath, std::ios::binary) << stamp;
+  return 0;
+}

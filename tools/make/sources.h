@@ -1,0 +1,26 @@
+#pragma once
+// Where the free sources live once their Debian packages are installed.
+#include <string>
+#include <vector>
+
+namespace vokra::make {
+
+struct SourceFile {
+  std::string path;
+  std::string package;  // the Debian package that installs it
+};
+
+struct Sources {
+  SourceFile freedictIndex{"/usr/share/dictd/freedict-eng-ces.index", "dict-freedict-eng-ces"};
+  SourceFile freedictData{"/usr/share/dictd/freedict-eng-ces.dict.dz", "dict-freedict-eng-ces"};
+  SourceFile englishAffixes{"/usr/share/hunspell/en_US.aff", "hunspell-en-us"};
+  SourceFile englishWords{"/usr/share/hunspell/en_US.dic", "hunspell-en-us"};
+  SourceFile czechAffixes{"/usr/share/hunspell/cs_CZ.aff", "hunspell-cs"};
+  SourceFile czechWords{"/usr/share/hunspell/cs_CZ.dic", "hunspell-cs"};
+  SourceFile irregularForms{"", "vokra (data/make/irregular-forms.txt)"};
+
+  // The sources that are missing, as "PATH (install the package NAME)".
+  std::vector<std::string> Missing() const;
+};
+
+}  // namespace vokra::make
