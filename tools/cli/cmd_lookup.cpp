@@ -1,0 +1,61 @@
+// vokra-cli lookup SET.DBF [--direction 0|1] [--rows N] [--raw] [--base-word] WORD
+// Looks the word up as the input line does and prints what the word list
+// would show:
+//   found <tab> 0|1
+//   base <tab> FORM                   (--base-word, when the base form was used)
+//   RECNO <tab> HEADWORD <tab> TRANSLATION <tab> TYPE <tab> LABEL   per row
+//   pronunciation <tab> LINE          of the first row
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "dictionary/set_companions.h"
+#include "set_session.h"
+#include "text/text_helpers.h"
+
+namespace vokra::cli {
+namespace {
+
+int RunLookup(const std::vector<std::string>& args) {
+  SetArguments parsed;
+  std::string error;
+  if (!ParseSetArguments(args, &parsed, &error)) return Fail(error);
+  if (parsed.words.size() != 1)
+    return Fail("usage: lookup SET.DBF [--direction 0|1] [--rows N] [--raw] [--base-word] WORD");
+  CDictEngine engine;
+  if (!OpenSetForCommand(engine, parsed)) return Fail("cannot open the dictionary set " + parsed.path);
+  std::string word;
+  if (!ParseSideText(engine, parsed.words[0], engine.Direction() == 0, &word))
+    return Fail("bad escape in \"" + parsed.words[0] + "\"");
+
+  int found = engine.FindTyped(word);
+  // The main window's fallback: an unknown word is looked up by its base
+  // form from the word-form table (through the set's companions).
+  std::string base;
+  if (!found && parsed.baseWord && engine.Companions().BaseForm(word, &base) && !base.empty())
+    found = engine.FindTyped(base);
+  else
+    base.clear();
+  std::printf("found\t%d\n", found);
+  if (!base.empty())
+    std::printf("base\t%s\n", ShowSideText(engine, base, engine.Direction() == 0, parsed.raw).c_str());
+
+  std::string firstHeadword;
+  engine.ReadPair(&firstHeadword, nullptr, nullptr, nullptr);
+  for (long row = 0; row < parsed.rows; ++row) {
+    if (row > 0 && engine.Skip(1) == 0) break;
+    if (!PrintCurrentRow(engine, parsed.raw)) break;
+  }
+  std::string line;
+  if (!engine.Companions().PronunciationLine(TrimRight(firstHeadword), "", &line)) line.clear();
+  std::printf("pronunciation\t%s\n", ShowSideText(engine, line, false, parsed.raw).c_str());
+  return kExitOk;
+}
+
+CommandRegistration reg("lookup",
+                        "lookup SET.DBF [--direction 0|1] [--rows N] [--raw] [--base-word] WORD",
+                        RunLookup);
+
+}  // namespace
+}  // namespace vokra::cli

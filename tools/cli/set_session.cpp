@@ -1,0 +1,109 @@
+#include "set_session.h"
+
+#include <cstdio>
+
+#include "platform/message_sink.h"
+#include "platform/profile.h"
+#include "platform/settings/profile_placement.h"
+#include "platform/settings/settings_paths.h"
+#include "table_text.h"
+#include "text/text_helpers.h"
+
+namespace vokra::cli {
+
+namespace {
+
+// Russian foreign text is code page 1251; everything else 1250.
+CodePage PageOfSide(const CDictEngine& engine, bool foreignSide) {
+  return foreignSide && engine.LanguageNumber() == 4 ? CodePage::Cp1251 : CodePage::Cp1250;
+}
+
+bool ParseNumber(const std::string& text, long* value) {
+  if (text.empty() || text.size() > 9) return false;
+  long v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  *value = v;
+  return true;
+}
+
+}  // namespace
+
+bool ParseSetArguments(const std::vector<std::string>& args, SetArguments* parsed,
+                       std::string* error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* name) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        *error = std::string(name) + " needs a value";
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--raw") {
+      parsed->raw = true;
+    } else if (a == "--base-word") {
+      parsed->baseWord = true;
+    } else if (a == "--direction") {
+      const std::string* v = value("--direction");
+      if (!v) return false;
+      if (*v != "0" && *v != "1") return *error = "--direction is 0 or 1", false;
+      parsed->direction = *v == "1";
+    } else if (a == "--rows") {
+      const std::string* v = value("--rows");
+      if (!v) return false;
+      if (!ParseNumber(*v, &parsed->rows)) return *error = "--rows wants a number", false;
+    } else if (a == "--language") {
+      const std::string* v = value("--language");
+      if (!v) return false;
+      parsed->languageCode = *v;
+    } else if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+      *error = "unknown option " + a;
+      return false;
+    } else if (parsed->path.empty()) {
+      parsed->path = a;
+    } else {
+      parsed->words.push_back(a);
+    }
+  }
+  if (parsed->path.empty()) return *error = "no dictionary set named", false;
+  if (parsed->languageCode.empty()) {
+    std::string name = FileNamePart(parsed->path).substr(0, 2);
+    for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    parsed->languageCode = name;
+  }
+  return true;
+}
+
+bool OpenSetForCommand(CDictEngine& engine, const SetArguments& arguments) {
+  static ConsoleMessageSink console;
+  SetMessages(&console);
+  if (Profile().path().empty()) PlaceProfileFile();
+  return engine.OpenSet(arguments.languageCode, arguments.path, arguments.direction, 0);
+}
+
+std::string ShowSideText(const CDictEngine& engine, const std::string& text, bool foreignSide,
+                         bool raw) {
+  return ShowTableText(TrimRight(text), PageOfSide(engine, foreignSide), raw);
+}
+
+bool ParseSideText(const CDictEngine& engine, const std::string& text, bool foreignSide,
+                   std::string* bytes) {
+  return ParseTableText(text, PageOfSide(engine, foreignSide), bytes);
+}
+
+bool PrintCurrentRow(CDictEngine& engine, bool raw) {
+  WordPair pair;
+  if (!engine.ReadPair(&pair)) return false;
+  const bool headForeign = engine.Direction() == 0;
+  std::printf("%ld\t%s\t%s\t%s\t%s\n", engine.CurrentRecord(),
+              ShowSideText(engine, pair.headword, headForeign, raw).c_str(),
+              ShowSideText(engine, pair.translation, !headForeign, raw).c_str(),
+              ShowSideText(engine, pair.type, false, raw).c_str(),
+              ShowSideText(engine, pair.label, false, raw).c_str());
+  return true;
+}
+
+}  // namespace vokra::cli
