@@ -153,19 +153,25 @@ unsigned char AlphabetEnd(Alphabet alphabet) {
 
 void EncodeKey(std::string& text, Alphabet alphabet) {
   const KeyTables* t = TablesOf(alphabet);
-  if (!t) return;
-  const bool digraphs = alphabet == Alphabet::Czech;
-  size_t out = 0;
-  const size_t n = text.size();
-  for (size_t i = 0; i < n; ++i) {
-    unsigned char b = static_cast<unsigned char>(text[i]);
-    if (digraphs && (b == 'c' || b == 'C') && i + 1 < n && text[i + 1] == 'h') {
-      b = b == 'c' ? kDigraphSmall : kDigraphCapital;
-      ++i;
-    }
-    text[out++] = static_cast<char>(t->encode[b]);
+  if (!t || text.empty()) return;
+  const unsigned char* encode = t->encode;
+  char* in = text.data();
+  char* const end = in + text.size();
+  if (alphabet != Alphabet::Czech) {
+    for (; in < end; ++in) *in = static_cast<char>(encode[static_cast<unsigned char>(*in)]);
+    return;
   }
-  text.resize(out);
+  // Czech: "ch" and "Ch" are one letter each, so the key may get shorter.
+  char* out = in;
+  while (in < end) {
+    unsigned char b = static_cast<unsigned char>(*in++);
+    if ((b == 'c' || b == 'C') && in < end && *in == 'h') {
+      b = b == 'c' ? kDigraphSmall : kDigraphCapital;
+      ++in;
+    }
+    *out++ = static_cast<char>(encode[b]);
+  }
+  text.resize(static_cast<size_t>(out - text.data()));
 }
 
 void EncodeKey(std::string& text, bool foreignSide) { EncodeKey(text, AlphabetOfSide(foreignSide)); }
