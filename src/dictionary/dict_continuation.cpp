@@ -34,8 +34,8 @@ std::string ContinuationTable::partText(long record) {
 }
 
 std::string ContinuationTable::rest(long record, int position) {
-  if (record <= 0 || record > recordCount() || position < 1) return {};
-  std::string text = partText(record);
+  if (record <= 0 || position < 1) return {};
+  std::string text = partText(record);  // empty when there is no such record
   const int width = static_cast<int>(text.size());
   if (position >= width) return {};
   const int length = static_cast<unsigned char>(text[position - 1]) - 32;

@@ -93,7 +93,7 @@ void CDictEngine::FindWord(const std::string& input) {
     }
     const long target = result ? result : fallback;
     GroupFirst();
-    if (target >= 1 && target <= main_.recCount()) GoRecordInGroup(target);
+    if (target >= 1) GoRecordInGroup(target);
     return;
   }
 

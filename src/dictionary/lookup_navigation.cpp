@@ -10,13 +10,15 @@ long CDictEngine::CurrentRecord() const { return main_.isOpen() ? main_.recNo() 
 long CDictEngine::RecordCount() const { return main_.isOpen() ? main_.recCount() : 0; }
 double CDictEngine::Position() const { return IsOpen() ? main_.position() : 0.0; }
 
+// Not the end of the file, not deleted, not the control record. (Cheap: it
+// runs at every step of a move.)
 bool CDictEngine::IsPairRecord() const {
-  return main_.isOpen() && !main_.eof() && !main_.deleted() && main_.recNo() > 1 &&
-         main_.recNo() <= main_.recCount();
+  return main_.isOpen() && !main_.eof() && !main_.deleted() && main_.recNo() > 1;
 }
 
 void CDictEngine::GoRecord(long n) {
   if (!main_.isOpen()) return;
+  if (n >= 1 && n == main_.recNo() && !main_.eof()) return;  // already there
   const long count = main_.recCount();
   if (count < 1) return;
   main_.go(n < 1 ? 1 : n > count ? count : n);
