@@ -47,7 +47,9 @@ bool CRecordStore::Reserve(size_t extra) {
   if (extra <= list.capacity - list.count) return true;
   if (extra > std::numeric_limits<size_t>::max() - list.count) return false;
   const size_t needed = list.count + extra;
-  size_t capacity = list.capacity + kGrowthStep + 1;
+  // At least the growth step plus one; a long list grows by half its size,
+  // so that appending record after record stays linear.
+  size_t capacity = list.capacity + std::max(kGrowthStep + 1, list.capacity / 2);
   if (capacity < list.capacity || capacity < needed) capacity = needed;
   if (capacity > std::numeric_limits<size_t>::max() / recordSize_) return false;
   std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[capacity * recordSize_]);
