@@ -1,193 +1,232 @@
-// The dictionary engine on a 150,000-pair set:
-//  - the keystroke cycle: FindTyped on each prefix of 2,000 words, then the
-//    30 rows of the word list (Skip/ReadPair), against one SQLite
-//    "SELECT ... WHERE key >= ? ORDER BY key LIMIT 30" on the same data;
-//  - the list-search scan over the whole set against grep -c -F of the same
-//    pattern over the .DBF file.
-#include <sqlite3.h>
+// Look-up speed of the dictionary against dictd serving the same FreeDict
+// data, in one run.
+//
+//   vokra-bench-lookup [SET.DBF]     (default: ~/.config/Verbatix/ENCZ.DBF, as vokra-make builds it)
+//
+// Words: 1,000 English headwords spread evenly over the dictionary (every
+// n-th entry of the FreeDict index), so that both sides answer real hits.
+// Ours, in process: FindTyped + the 20 rows the word list shows (Skip and
+// ReadPair), as the main window does on every look-up. Peer: a dictd server
+// started by the benchmark on a loopback port, asked "DEFINE" over one kept
+// open connection (TCP_NODELAY and TCP_QUICKACK, so delayed ACKs do not
+// measure the network stack instead of the look-up). Whole process: one
+// `vokra-cli lookup` against one `dict` client call, each started 30 times.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench.h"
 #include "dictionary/dict_engine.h"
-#include "dictionary/scan_patterns.h"
-#include "storage/db_table.h"
-#include "text/alphabet.h"
-#include "text/language.h"
-
-namespace fs = std::filesystem;
-using namespace vokra;
+#include "text/codepage.h"
 
 namespace {
 
-constexpr int kPairs = 150000;
-constexpr int kTypedWords = 2000;
-constexpr int kRows = 30;
+using vokra::bench::SecondsOf;
 
-std::string Word(std::mt19937& random) {
-  static const char* syllables[] = {"ba", "ka", "ter", "son", "lin", "mo", "pre", "st", "ing",
-                                    "ed", "or", "qu", "ze", "vy", "ch", "an", "el", "ri", "ou"};
-  std::string w;
-  const int count = 1 + static_cast<int>(random() % 4);
-  for (int i = 0; i < count; ++i) w += syllables[random() % (sizeof syllables / sizeof *syllables)];
-  if (random() % 6 == 0) w += " " + std::string(syllables[random() % 19]);
-  return w;
+constexpr const char* kIndex = "/usr/share/dictd/freedict-eng-ces.index";
+constexpr const char* kData = "/usr/share/dictd/freedict-eng-ces.dict.dz";
+constexpr int kPort = 26281;
+
+std::vector<std::string> SampleWords(size_t count) {
+  std::vector<std::string> all;
+  std::ifstream in(kIndex);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::string word = line.substr(0, line.find('\t'));
+    if (word.empty() || word.rfind("00", 0) == 0 || word.find(' ') != std::string::npos) continue;
+    if (all.empty() || all.back() != word) all.push_back(word);
+  }
+  std::vector<std::string> sample;
+  for (size_t i = 0; i < count && !all.empty(); ++i) sample.push_back(all[i * all.size() / count]);
+  return sample;
 }
 
-struct Data {
-  std::vector<std::string> foreign, czech;
+// A dictd client over one kept-open loopback connection.
+class DictdClient {
+ public:
+  ~DictdClient() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool Connect(int port) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      fd_ = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_port = htons(port);
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      if (connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        int one = 1;
+        setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        std::string banner;
+        return ReadUntilStatus(&banner) && banner.rfind("220", 0) == 0;
+      }
+      close(fd_);
+      fd_ = -1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+  // Sends DEFINE and reads the whole answer; true when definitions came.
+  bool Define(const std::string& word) {
+    std::string command = "DEFINE fd-eng-ces \"" + word + "\"\r\n";
+    if (send(fd_, command.data(), command.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(command.size()))
+      return false;
+    std::string status;
+    if (!ReadUntilStatus(&status)) return false;
+    if (status.rfind("150", 0) != 0) {
+      if (status.rfind("552", 0) != 0) std::fprintf(stderr, "dictd: %s\n", status.c_str());
+      return false;  // 552: no match
+    }
+    std::string end;
+    return ReadUntilStatus(&end);
+  }
+
+ private:
+  // Reads lines until one that starts a final status (2xx, 4xx, 5xx, or the
+  // 150 preamble), returning that line. Text lines in between are consumed.
+  bool ReadUntilStatus(std::string* status) {
+    for (;;) {
+      std::string line;
+      if (!ReadLine(&line)) return false;
+      if (line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+          std::isdigit(static_cast<unsigned char>(line[1])) && line[3] == ' ' && !inText_) {
+        if (line.rfind("151", 0) == 0) {
+          inText_ = true;
+          continue;
+        }
+        *status = line;
+        return true;
+      }
+      if (inText_ && line == ".") inText_ = false;
+    }
+  }
+  bool ReadLine(std::string* line) {
+    for (;;) {
+      size_t end = buffer_.find("\r\n");
+      if (end != std::string::npos) {
+        *line = buffer_.substr(0, end);
+        buffer_.erase(0, end + 2);
+        return true;
+      }
+      int one = 1;
+      setsockopt(fd_, IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
+      char chunk[8192];
+      ssize_t n = read(fd_, chunk, sizeof chunk);
+      if (n <= 0) return false;
+      buffer_.append(chunk, static_cast<size_t>(n));
+    }
+  }
+  int fd_ = -1;
+  std::string buffer_;
+  bool inText_ = false;
 };
 
-Data MakeData() {
-  std::mt19937 random(11);
-  Data data;
-  for (int i = 0; i < kPairs; ++i) {
-    data.foreign.push_back(Word(random));
-    data.czech.push_back(Word(random) + "\xE1");
+pid_t StartDictd(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  // dictd drops its privileges before it writes its log and pid file.
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  std::ofstream(folder / "dictd.conf")
+      << "global {\n  listen_to 127.0.0.1\n  port " << kPort << "\n  limit_queries 100000000\n}\naccess { allow 127.0.0.1 }\n"
+      << "database fd-eng-ces {\n  data \"" << kData << "\"\n  index \"" << kIndex << "\"\n}\n";
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (!freopen("/dev/null", "w", stderr)) _exit(127);
+    execlp("dictd", "dictd", "-d", "nodetach", "-c", (folder / "dictd.conf").c_str(), "--pid-file",
+           (folder / "pid").c_str(), "-L", (folder / "log").c_str(), nullptr);
+    _exit(127);
   }
-  return data;
+  return pid;
 }
 
-bool BuildSet(const fs::path& folder, const Data& data) {
-  DbContext context;
-  context.init();
-  DbTable table;
-  const std::string main = (folder / "ENCZ.DBF").string();
-  if (table.create(context, main,
-                   "ANGL C 20,CSKY C 20,RSTA C 2,POZA C 1,RSTC C 2,POZC C 1,LOUP C 1,TYPE C 3,CLEN C 10,CIND C 1") != 0)
-    return false;
-  AppendRecord(table, {});
-  SetLanguageNumber(2);
-  DbField angl(table, "ANGL"), csky(table, "CSKY"), loup(table, "LOUP"), type(table, "TYPE");
-  for (int i = 0; i < kPairs; ++i) {
-    std::string a = data.foreign[i], c = data.czech[i];
-    EncodeKey(a, true);
-    EncodeKey(c, false);
-    AppendRecord(table, [&] {
-      angl.assign(a);
-      csky.assign(c);
-      loup.assign(" ");
-      type.assign(i % 3 ? "n" : "v");
-      return 0;
-    });
-  }
-  DbIndex forward, reverse;
-  if (forward.create(table, (folder / "ENCZ.CDX").string(), "ANGL=ANGL") != 0) return false;
-  if (reverse.create(table, (folder / "CZEN.CDX").string(), "CSKY=CSKY") != 0) return false;
-  table.close();
-  DbTable part;
-  if (part.create(context, (folder / "ENCZ2.DBF").string(), "PART C 222") != 0) return false;
-  AppendRecord(part, {});
-  part.close();
-  return true;
-}
-
-bool BuildSqlite(const fs::path& file, const Data& data, sqlite3** db) {
-  if (sqlite3_open(file.c_str(), db) != SQLITE_OK) return false;
-  sqlite3_exec(*db, "CREATE TABLE pairs(angl TEXT, csky TEXT, type TEXT);", nullptr, nullptr, nullptr);
-  sqlite3_exec(*db, "BEGIN", nullptr, nullptr, nullptr);
-  sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v2(*db, "INSERT INTO pairs VALUES(?,?,?)", -1, &insert, nullptr);
-  for (int i = 0; i < kPairs; ++i) {
-    std::string a = data.foreign[i], c = data.czech[i];
-    EncodeKey(a, true);
-    EncodeKey(c, false);
-    sqlite3_bind_text(insert, 1, a.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(insert, 2, c.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(insert, 3, i % 3 ? "n" : "v", -1, SQLITE_STATIC);
-    sqlite3_step(insert);
-    sqlite3_reset(insert);
-  }
-  sqlite3_finalize(insert);
-  sqlite3_exec(*db, "COMMIT; CREATE INDEX by_angl ON pairs(angl);", nullptr, nullptr, nullptr);
-  return true;
+double WholeProcessSeconds(const std::string& command, int runs) {
+  return SecondsOf([&] {
+           for (int i = 0; i < runs; ++i)
+             if (std::system(command.c_str()) != 0) {}
+         }) / runs;
 }
 
 }  // namespace
 
-int main() {
-  const fs::path folder = fs::temp_directory_path() / ("vokra-bench-lookup-" + std::to_string(getpid()));
-  fs::create_directories(folder);
-  const Data data = MakeData();
-  if (!BuildSet(folder, data)) {
-    std::fprintf(stderr, "cannot build the set\n");
-    return 1;
+int main(int argc, char** argv) {
+  std::string setPath = argc > 1 ? argv[1] : "";
+  if (setPath.empty()) {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    setPath = (config && *config ? std::string(config) : std::string(home ? home : "") + "/.config") +
+              "/Verbatix/ENCZ.DBF";
   }
-  sqlite3* db = nullptr;
-  if (!BuildSqlite(folder / "pairs.sqlite", data, &db)) {
-    std::fprintf(stderr, "cannot build the SQLite peer\n");
-    return 1;
+  if (!std::filesystem::exists(setPath) || !std::filesystem::exists(kIndex)) {
+    std::fprintf(stderr, "vokra-bench-lookup: needs %s (run vokra-make) and %s\n", setPath.c_str(), kIndex);
+    return 2;
   }
-  std::mt19937 random(5);
-  std::vector<std::string> typed;
-  for (int i = 0; i < kTypedWords; ++i) typed.push_back(data.foreign[random() % kPairs]);
-  long cycles = 0;
-  for (const std::string& w : typed) cycles += static_cast<long>(w.size());
+  const std::vector<std::string> words = SampleWords(1000);
 
-  CDictEngine engine;
-  if (!engine.OpenSet("EN", (folder / "ENCZ.DBF").string(), 0, 0)) return 1;
-  sqlite3_stmt* select = nullptr;
-  sqlite3_prepare_v2(db, "SELECT angl, csky, type FROM pairs WHERE angl >= ? ORDER BY angl LIMIT 30",
-                     -1, &select, nullptr);
-
-  long found = 0, peerRows = 0;
+  vokra::CDictEngine engine;
+  if (!engine.OpenSet("EN", setPath, 0, 0)) {
+    std::fprintf(stderr, "vokra-bench-lookup: cannot open %s\n", setPath.c_str());
+    return 2;
+  }
+  std::vector<std::string> encoded;
+  for (const auto& w : words) encoded.push_back(vokra::FromUtf8(w, vokra::CodePage::Cp1250));
+  long ourHits = 0;
   auto ours = [&] {
-    WordPair pair;
-    for (const std::string& w : typed) {
-      for (size_t n = 1; n <= w.size(); ++n) {
-        found += engine.FindTyped(w.substr(0, n));
-        for (int row = 0; row < kRows; ++row) {
-          if (row > 0 && engine.Skip(1) == 0) break;
-          engine.ReadPair(&pair);
-        }
-      }
-    }
-    bench::KeepAlive(pair);
-  };
-  auto peer = [&] {
-    for (const std::string& w : typed) {
-      for (size_t n = 1; n <= w.size(); ++n) {
-        std::string key = w.substr(0, n);
-        EncodeKey(key, true);
-        sqlite3_bind_text(select, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        while (sqlite3_step(select) == SQLITE_ROW) {
-          ++peerRows;
-          bench::KeepAlive(sqlite3_column_text(select, 0));
-          bench::KeepAlive(sqlite3_column_text(select, 1));
-        }
-        sqlite3_reset(select);
+    ourHits = 0;
+    for (const auto& word : encoded) {
+      ourHits += engine.FindTyped(word);
+      vokra::WordPair pair;
+      for (int row = 0; row < 20; ++row) {
+        if (row > 0 && engine.Skip(1) == 0) break;
+        engine.ReadPair(&pair);
       }
     }
   };
-  const double ratio = bench::CompareBest("keystroke cycle (" + std::to_string(cycles) + " cycles)",
-                                          ours, "sqlite", peer, 3);
-  const double seconds = bench::SecondsOf(ours);
-  std::printf("keystroke cycle: %.2f us per cycle, %.1fx faster than sqlite\n",
-              seconds * 1e6 / static_cast<double>(cycles), 1.0 / ratio);
+  double oursSeconds = 1e300;
+  for (int round = 0; round < 5; ++round) oursSeconds = std::min(oursSeconds, SecondsOf(ours));
+  std::printf("in process: ours %.1f us per look-up (%ld of %zu found, 20 rows each)\n",
+              oursSeconds / words.size() * 1e6, ourHits, words.size());
 
-  // The list search for "ter" against grep over the table file.
-  const ScanPatterns patterns = ListSearchPatterns("ter", true);
-  long matches = 0;
-  auto scan = [&] {
-    engine.ScanBegin();
-    for (bool first = true; engine.ScanForText(first, patterns, {}) == 1; first = false) ++matches;
-    engine.ScanEnd();
-  };
-  const std::string grep = "grep -c -F '" + patterns.third + "' " + (folder / "ENCZ.DBF").string() +
-                           " > /dev/null";
-  auto grepRun = [&] {
-    if (std::system(grep.c_str()) < 0) std::perror("grep");
-  };
-  bench::CompareBest("scan of " + std::to_string(kPairs) + " pairs", scan, "grep -c -F", grepRun, 5);
+  const auto folder = std::filesystem::temp_directory_path() / ("vokra-bench-dictd-" + std::to_string(getpid()));
+  pid_t dictd = StartDictd(folder);
+  DictdClient client;
+  if (dictd > 0 && client.Connect(kPort)) {
+    long peerHits = 0;
+    auto peer = [&] {
+      peerHits = 0;
+      for (const auto& word : words) peerHits += client.Define(word);
+    };
+    double peerSeconds = 1e300;
+    for (int round = 0; round < 3; ++round) peerSeconds = std::min(peerSeconds, SecondsOf(peer));
+    std::printf("in process: dictd %.1f us per look-up (%ld found, one kept-open connection)\n",
+                peerSeconds / words.size() * 1e6, peerHits);
+    std::printf("in process: ratio dictd/ours %.1fx\n", peerSeconds / oursSeconds);
 
-  sqlite3_finalize(select);
-  sqlite3_close(db);
-  engine.CloseSet();
-  fs::remove_all(folder);
-  return found > 0 && peerRows > 0 && matches > 0 ? 0 : 1;
+    const std::string self = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().string();
+    const std::string cli = self + "/cli/vokra-cli lookup '" + setPath + "' --rows 20 dog >/dev/null";
+    const std::string dict = "dict -h 127.0.0.1 -p " + std::to_string(kPort) + " -d fd-eng-ces dog >/dev/null";
+    double cliSeconds = WholeProcessSeconds(cli, 30);
+    double dictSeconds = WholeProcessSeconds(dict, 30);
+    std::printf("whole process: vokra-cli lookup %.2f ms, dict client %.2f ms, ratio %.2fx\n",
+                cliSeconds * 1e3, dictSeconds * 1e3, dictSeconds / cliSeconds);
+  } else {
+    std::printf("peer unavailable: install the dictd and dict packages to compare\n");
+  }
+  if (dictd > 0) {
+    kill(dictd, SIGTERM);
+    waitpid(dictd, nullptr, 0);
+  }
+  std::filesystem::remove_all(folder);
+  return 0;
 }
