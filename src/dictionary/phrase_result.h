@@ -18,6 +18,9 @@ struct PhraseResult {
   std::int32_t score = 0;
   std::uint16_t synonymFlags = 0;  // bit 0/1: query word 1/2 matched only through a synonym
   std::uint16_t colour = 0;        // 23 for a marked sentence class, else 0
+  // The search words through which query words 1 and 2 matched (a form or
+  // a synonym of the typed word), so the display can mark them.
+  std::string matchedWords[2];
 };
 
 class PhraseTables {
