@@ -45,12 +45,38 @@ int CCorGrm::CompareRecords(const unsigned char* a, const unsigned char* b) cons
                       reinterpret_cast<const char*>(b + kKeyOffset), kFieldSize);
 }
 
-void CCorGrm::SplitLine(std::string_view line, std::string* key, std::string* value) {
+namespace {
+
+// Key and value of a line as views into it.
+void SplitLineViews(std::string_view line, std::string_view* key, std::string_view* value) {
   std::size_t slash = line.find('\\');
   std::string_view k = slash == std::string_view::npos ? line : line.substr(0, slash);
   std::string_view v = slash == std::string_view::npos ? std::string_view() : line.substr(slash + 1);
   *key = CutField(TrimBlanks(k));
   *value = CutField(TrimBlanks(v));
+}
+
+// The number of lines that give a record (a first, cheap pass over the file
+// lets the list be sized once).
+std::size_t CountKeyLines(const std::filesystem::path& path) {
+  LineReader reader;
+  if (!reader.Open(path)) return 0;
+  std::size_t count = 0;
+  std::string_view line, key, value;
+  while (reader.Next(&line)) {
+    SplitLineViews(line, &key, &value);
+    if (!key.empty()) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+void CCorGrm::SplitLine(std::string_view line, std::string* key, std::string* value) {
+  std::string_view k, v;
+  SplitLineViews(line, &k, &v);
+  *key = k;
+  *value = v;
 }
 
 bool CCorGrm::OpenGrammar(DbContext& context, const std::string& tablePath,
@@ -78,8 +104,8 @@ bool CCorGrm::OpenGrammar(DbContext& context, const std::string& tablePath,
 }
 
 bool CCorGrm::AppendLine(std::string_view line) {
-  std::string key, value;
-  SplitLine(line, &key, &value);
+  std::string_view key, value;
+  SplitLineViews(line, &key, &value);
   // A line with no key (an empty line) can never be looked up.
   if (key.empty()) return true;
   unsigned char record[kRecordSize];
@@ -104,6 +130,7 @@ bool CCorGrm::LoadGrammarText(const std::string& path) {
   LineReader reader;
   auto found = FindFileNoCase(path);
   if (!found || !reader.Open(*found)) return false;
+  Reserve(CountKeyLines(*found));  // only a hint: the list still grows if needed
   std::string_view line;
   while (!abort_.load(std::memory_order_relaxed) && reader.Next(&line)) {
     if (!AppendLine(line)) break;  // out of memory: keep what fits

@@ -60,6 +60,11 @@ class CRecordStore {
   // Inserts before the 1-based position; Count + 1 appends.
   bool InsertAt(const void* record, size_t position);
 
+  // Makes room for `extra` more records in the current list (a loader that
+  // knows how many records follow sizes the list once). False when memory
+  // runs out; the list is unchanged either way.
+  bool Reserve(size_t extra);
+
   // Deletes records first..last (1-based, inclusive) of the current list,
   // releasing each. False and nothing deleted unless 1 <= first <= last <= Count.
   bool DeleteRange(size_t first, size_t last);
@@ -107,8 +112,6 @@ class CRecordStore {
   unsigned char* RecordIn(const List& list, size_t index0) const {
     return list.block.get() + index0 * recordSize_;
   }
-  // Makes room for `extra` more records in the current list.
-  bool Reserve(size_t extra);
   bool AddCopies(CRecordStore& other, bool replace) const;
   int Compare(const Comparison& comparison, const unsigned char* a, const unsigned char* b) const;
   void SwapRecords(unsigned char* a, unsigned char* b);
