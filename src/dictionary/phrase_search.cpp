@@ -94,6 +94,10 @@ std::string MoveArticlesLast(std::string_view key) {
   return JoinWords(others, others.size());
 }
 
+std::string PhraseTableQuery(std::string_view query) {
+  return MoveArticlesLast(ToLowerCE(PhraseSearchKey(query)));
+}
+
 int CorpusPass(const CorpusContext& context, int direction, int languageNumber,
                const std::string& passKey, int maxHits, const CaseFold& fold, CorpusHitLog& log,
                HitSink& sink) {
@@ -159,7 +163,7 @@ bool PhraseSearch(PhraseTables* tables, const CorpusContext& context, int direct
   if (direction == 0) GrammarLookups(context, languageNumber, key, fold, log, sink);
 
   if (tablesOpen) {
-    const std::string moved = MoveArticlesLast(key);
+    const std::string moved = PhraseTableQuery(query);
     std::vector<PhraseResult> results;
     tables->Search(direction, moved, &results);
     tables->BuildHitBlocks(direction, results, moved, sink);

@@ -24,6 +24,10 @@ std::string PhraseSearchKey(std::string_view query);
 // Moves the articles "the", "a" and "an" (any case) behind the other words.
 std::string MoveArticlesLast(std::string_view key);
 
+// The query handed to the sentence search of the phrase tables: the search
+// key lower-cased, its articles moved last.
+std::string PhraseTableQuery(std::string_view query);
+
 // Runs the search for `query` typed on the side given by `direction`
 // (0: foreign, 1: home). `tables` may be null. True when the sink holds at
 // least one block afterwards. The caller clears the sink before a corpus
