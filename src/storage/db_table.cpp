@@ -85,6 +85,9 @@ int DbTable::open(DbContext& context, const std::string& path) {
   auto impl = std::make_shared<TableImpl>();
   impl->context = &context;
   impl->file = std::move(file);
+  // Tables opened for reading read ahead; shared writable ones read every
+  // record fresh unless optimize(true) says otherwise.
+  impl->file->setReadCache(options.readOnly);
   impl_ = impl;
   impl->load(1);
   if (impl->recordCount() == 0) impl->bof = true;
@@ -121,9 +124,8 @@ void DbTable::close() {
 
 int DbTable::flush() { return isOpen() ? impl_->flushAll() : kErrStructure; }
 
-void DbTable::optimize(bool) {
-  // Reads go straight to the file through the system's page cache, which
-  // already keeps what was read; there is no separate cache to switch.
+void DbTable::optimize(bool on) {
+  if (isOpen()) impl_->file->setReadCache(on);
 }
 
 const std::string& DbTable::path() const { return isOpen() ? impl_->file->path() : kNoPath; }
@@ -223,7 +225,7 @@ int DbTable::skip(long n) {
       t.bof = true;
       return kBof;
     }
-    t.file->refresh();
+    if (target > t.recordCount()) t.file->refresh();
     if (target > t.recordCount()) {
       t.setEof();
       return kEof;

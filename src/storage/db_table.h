@@ -70,6 +70,9 @@ class DbTable {
   // indexes. Every handle of the table sees it closed.
   void close();
   int flush();
+  // Read-ahead of records (on by default for tables opened read-only): on,
+  // records are read 32,768 bytes at a time and may miss another process's
+  // latest writes until this table locks, writes or sees the count change.
   void optimize(bool on);
   const std::string& path() const;
 

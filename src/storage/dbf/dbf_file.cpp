@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <thread>
@@ -190,6 +191,7 @@ int DbfFile::refresh() {
   if (!FullRead(fd_, count, sizeof count, 4)) return kErrData;
   const long fresh = static_cast<long>(Le32(count));
   if (fresh == recordCount_) return 0;
+  dropCache();
   struct stat st {};
   if (::fstat(fd_, &st) != 0) return kErrData;
   if (std::int64_t(headerLength_) + std::int64_t(fresh) * recordLength() > st.st_size) return kErrData;
@@ -197,9 +199,30 @@ int DbfFile::refresh() {
   return 0;
 }
 
+void DbfFile::setReadCache(bool on) {
+  cacheOn_ = on;
+  dropCache();
+}
+
 int DbfFile::readRecord(long recno, std::string* record) const {
   if (recno < 1 || recno > recordCount_) return kErrStructure;
-  record->resize(static_cast<std::size_t>(recordLength()));
+  const std::size_t width = static_cast<std::size_t>(recordLength());
+  if (cacheOn_) {
+    if (recno < cacheFirst_ || recno >= cacheFirst_ + cacheCount_) {
+      const long perBlock = std::max<long>(1, 32768 / recordLength());
+      const long first = (recno - 1) / perBlock * perBlock + 1;
+      const long count = std::min(perBlock, recordCount_ - first + 1);
+      cache_.resize(std::size_t(count) * width);
+      const off_t offset = off_t(headerLength_) + off_t(first - 1) * recordLength();
+      cacheCount_ = 0;
+      if (!FullRead(fd_, cache_.data(), cache_.size(), offset)) return kErrData;
+      cacheFirst_ = first;
+      cacheCount_ = count;
+    }
+    record->assign(cache_, std::size_t(recno - cacheFirst_) * width, width);
+    return 0;
+  }
+  record->resize(width);
   const off_t offset = off_t(headerLength_) + off_t(recno - 1) * recordLength();
   return FullRead(fd_, record->data(), record->size(), offset) ? 0 : kErrData;
 }
@@ -209,6 +232,7 @@ int DbfFile::writeRecord(long recno, std::string_view record) {
   if (recno < 1 || recno > recordCount_ || record.size() != std::size_t(recordLength()))
     return kErrStructure;
   const off_t offset = off_t(headerLength_) + off_t(recno - 1) * recordLength();
+  dropCache();
   if (!FullWrite(fd_, record.data(), record.size(), offset)) return kErrWrite;
   headerDirty_ = true;
   return 0;
@@ -229,6 +253,7 @@ int DbfFile::append(std::string_view record, long* recno) {
   bytes.push_back(kFileEnd);
   if (!FullWrite(fd_, bytes.data(), bytes.size(), offset)) return kErrWrite;
   ++recordCount_;
+  dropCache();
   headerDirty_ = true;
   *recno = recordCount_;
   // Others see the new record at once unless this process holds the append
@@ -344,6 +369,7 @@ int DbfFile::create(const std::string& path, const std::vector<FieldDescriptor>&
 
 int DbfFile::lockRecord(long recno, int attempts) {
   if (recno < 1) return kErrStructure;
+  dropCache();  // what another process wrote before its unlock is read fresh
   return RecordLock::Lock(fd_, RecordLock::RecordOffset(recno), attempts, readOnly_);
 }
 

@@ -69,6 +69,12 @@ class DbfFile {
   // appended). Returns 0 or kErrData.
   int refresh();
 
+  // Read caching: when on, records are read a block of 32,768 bytes at a
+  // time and kept until this open writes, takes a lock or sees the record
+  // count change. Off, every read goes to the file and sees other processes'
+  // writes at once. Off by default.
+  void setReadCache(bool on);
+
   // The bytes of record recno (recordLength() bytes, deletion flag first).
   // kErrStructure when recno is outside 1..recordCount(), kErrData on a short read.
   int readRecord(long recno, std::string* record) const;
@@ -101,6 +107,7 @@ class DbfFile {
   DbfFile() = default;
   int readHeader();
   int writeHeader();
+  void dropCache() const { cacheCount_ = 0; }
 
   std::string path_;
   int fd_ = -1;
@@ -113,6 +120,9 @@ class DbfFile {
   int headerLength_ = 0;
   long lastUpdate_ = 0;
   RecordLayout layout_;
+  bool cacheOn_ = false;
+  mutable std::string cache_;
+  mutable long cacheFirst_ = 0, cacheCount_ = 0;
 };
 
 // Reads records one after another through one buffer (32,768 bytes by
