@@ -583,6 +583,10 @@ std::unique_ptr<CdxExpression> CdxExpression::compile(std::string_view text, con
 }
 
 char CdxExpression::type() const { return root_->type; }
+
+const FieldDescriptor* CdxExpression::plainTextColumn() const {
+  return root_->op == Op::Field && root_->type == 'C' ? root_->field : nullptr;
+}
 int CdxExpression::length() const { return root_->length; }
 
 CdxValue CdxExpression::evaluate(std::string_view record) const {

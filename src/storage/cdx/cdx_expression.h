@@ -33,6 +33,8 @@ class CdxExpression {
   // Width of a text result (the key length it gives); 8 for numbers and dates.
   int length() const;
   CdxValue evaluate(std::string_view record) const;
+  // The column when the expression is nothing but one character column.
+  const FieldDescriptor* plainTextColumn() const;
 
  private:
   CdxExpression() = default;

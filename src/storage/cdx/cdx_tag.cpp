@@ -1,4 +1,5 @@
 // CdxTag and its cursor: keys of records, seeks and moves in tag order.
+#include <algorithm>
 #include <cstring>
 
 #include "storage/cdx/cdx_expression.h"
@@ -37,6 +38,12 @@ void CdxTag::bindExpressions(const RecordLayout* layout, int keyLength) {
 bool CdxTag::keyFor(std::string_view record, std::string* key) const {
   if (!keyExpr_) return false;
   if (forExpr_ && !forExpr_->evaluate(record).logical) return false;
+  if (const FieldDescriptor* column = keyExpr_->plainTextColumn()) {  // the common case, without copies
+    size_t at = std::min(record.size(), static_cast<size_t>(column->offset));
+    key->assign(record.substr(at, std::min<size_t>(column->length, record.size() - at)));
+    key->resize(keyLength(), ' ');
+    return true;
+  }
   CdxValue value = keyExpr_->evaluate(record);
   switch (keyType_) {
     case 'N':

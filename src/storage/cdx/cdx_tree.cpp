@@ -600,13 +600,23 @@ int CdxTree::flush() {
   for (const auto& [offset, n] : nodes_)
     if (n->dirty) dirty.push_back(offset);
   std::sort(dirty.begin(), dirty.end());
-  std::uint8_t bytes[cdx::kNodeSize];
-  for (std::uint32_t offset : dirty) {
-    Node* n = nodes_[offset].get();
-    cdx::EncodeNode(*n, shape_, bytes);
-    int result = file_.write(offset, bytes, sizeof bytes);
+  // Neighbouring nodes go out in one write (a bulk build writes runs of them).
+  constexpr size_t kRunLimit = 128;
+  std::vector<std::uint8_t> run;
+  for (size_t i = 0; i < dirty.size();) {
+    size_t end = i + 1;
+    while (end < dirty.size() && end - i < kRunLimit &&
+           dirty[end] == dirty[end - 1] + static_cast<std::uint32_t>(cdx::kNodeSize))
+      ++end;
+    run.resize((end - i) * cdx::kNodeSize);
+    for (size_t k = i; k < end; ++k) {
+      Node* n = nodes_[dirty[k]].get();
+      cdx::EncodeNode(*n, shape_, run.data() + (k - i) * cdx::kNodeSize);
+      n->dirty = false;
+    }
+    int result = file_.write(dirty[i], run.data(), run.size());
     if (result != 0) return result;
-    n->dirty = false;
+    i = end;
   }
   if (rootDirty_) {
     std::uint8_t root[4];
