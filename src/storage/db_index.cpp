@@ -6,14 +6,15 @@
 namespace vokra {
 namespace {
 
-std::shared_ptr<IndexImpl> Attach(TableImpl& table, std::unique_ptr<CdxIndex> cdx) {
+// Adds an open index to the table, watching its file for other writers.
+int Attach(TableImpl& table, const std::string& path, const CdxOpenOptions& options,
+           std::unique_ptr<CdxIndex> cdx, std::shared_ptr<IndexImpl>* out) {
   auto index = std::make_shared<IndexImpl>();
-  index->cdx = std::move(cdx);
-  index->table = &table;
-  for (int i = 0; i < index->cdx->tagCount(); ++i)
-    index->tags.push_back(std::make_shared<TagImpl>(index.get(), &index->cdx->tag(i)));
+  index->options = options;
+  if (int rc = index->open(table, path, std::move(cdx)); rc != 0) return rc;
   table.indexes.push_back(index);
-  return index;
+  *out = index;
+  return 0;
 }
 
 }  // namespace
@@ -24,12 +25,13 @@ int DbIndex::open(DbTable& table, const std::string& path) {
   TableImpl& t = *table.impl_;
   CdxOpenOptions options{t.file->readOnly(), t.context->denyWrite};
   std::unique_ptr<CdxIndex> cdx;
-  const int rc = CdxIndex::open(ResolveFileNoCase(path).string(), &t.file->layout(), options, &cdx);
+  const std::string resolved = ResolveFileNoCase(path).string();
+  int rc = CdxIndex::open(resolved, &t.file->layout(), options, &cdx);
+  if (rc == 0) rc = Attach(t, resolved, options, std::move(cdx), &impl_);
   if (rc != 0) {
     t.context->errorCode = rc;
     return rc;
   }
-  impl_ = Attach(t, std::move(cdx));
   table_ = table.impl_;
   return t.context->errorCode;
 }
@@ -44,12 +46,12 @@ int DbIndex::create(DbTable& table, const std::string& path, const std::string& 
   if (int rc = t.flushAll(); rc != 0) return rc;
   DbfRecordSource records(*t.file);
   std::unique_ptr<CdxIndex> cdx;
-  const int rc = CdxIndex::create(path, definitions, t.file->layout(), records, &cdx);
+  int rc = CdxIndex::create(path, definitions, t.file->layout(), records, &cdx);
+  if (rc == 0) rc = Attach(t, path, CdxOpenOptions{false, t.context->denyWrite}, std::move(cdx), &impl_);
   if (rc != 0) {
     t.context->errorCode = rc;
     return rc;
   }
-  impl_ = Attach(t, std::move(cdx));
   table_ = table.impl_;
   return 0;
 }
@@ -58,8 +60,10 @@ int DbIndex::reindex() {
   auto table = table_.lock();
   if (!impl_ || !impl_->cdx || !table || !table->isOpen()) return kErrStructure;
   if (int rc = table->flushAll(); rc != 0) return rc;
+  if (int rc = impl_->lockUpdate(table->context->lockAttempts); rc != 0) return rc;
   DbfRecordSource records(*table->file);
-  const int rc = impl_->cdx->reindex(records);
+  int rc = impl_->cdx->reindex(records);
+  if (int unlocked = impl_->unlockUpdate(); rc == 0) rc = unlocked;
   for (auto& tag : impl_->tags) tag->cursor.reset();
   table->cursorSynced = false;
   return rc;
@@ -68,7 +72,7 @@ int DbIndex::reindex() {
 int DbIndex::flush() { return impl_ && impl_->cdx ? impl_->cdx->flush() : kErrStructure; }
 
 void DbIndex::close() {
-  if (impl_ && impl_->cdx) {
+  if (impl_) {
     if (auto table = table_.lock(); table && table->isOpen()) {
       table->writeChanged();
       auto& list = table->indexes;

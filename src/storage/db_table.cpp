@@ -160,6 +160,8 @@ int DbTable::seek(const std::string& key) {
   if (!isOpen() || !impl_->selected || !impl_->selected->tag) return kErrStructure;
   TableImpl& t = *impl_;
   if (int rc = t.writeChanged(); rc != 0) return rc;
+  if (int rc = t.refreshSelected(); rc != 0) return rc;
+  if (!t.selected) return kErrStructure;
   TagImpl& tag = *t.selected;
   if (!tag.cursor) tag.cursor.emplace(tag.tag->cursor());
   const int found = tag.cursor->seek(tag.tag->seekKey(key));
@@ -178,6 +180,7 @@ int DbTable::top() {
   if (!isOpen()) return kErrStructure;
   TableImpl& t = *impl_;
   if (int rc = t.writeChanged(); rc != 0) return rc;
+  if (int rc = t.refreshSelected(); rc != 0) return rc;
   t.file->refresh();
   if (t.selected && t.selected->tag) {
     if (!t.selected->cursor) t.selected->cursor.emplace(t.selected->tag->cursor());
@@ -194,6 +197,7 @@ int DbTable::bottom() {
   if (!isOpen()) return kErrStructure;
   TableImpl& t = *impl_;
   if (int rc = t.writeChanged(); rc != 0) return rc;
+  if (int rc = t.refreshSelected(); rc != 0) return rc;
   t.file->refresh();
   if (t.selected && t.selected->tag) {
     if (!t.selected->cursor) t.selected->cursor.emplace(t.selected->tag->cursor());
@@ -286,6 +290,7 @@ int DbTable::positionSet(double fraction) {
   if (!isOpen()) return kErrStructure;
   TableImpl& t = *impl_;
   if (int rc = t.writeChanged(); rc != 0) return rc;
+  if (int rc = t.refreshSelected(); rc != 0) return rc;
   if (!(fraction >= 0.0)) fraction = 0.0;  // also NaN
   if (fraction > 1.0) fraction = 1.0;
   if (t.selected && t.selected->tag) {
@@ -359,8 +364,16 @@ int DbTable::lock(long recordNumber) {
   if (recordNumber > t.recordCount()) t.file->refresh();
   if (recordNumber < 1 || recordNumber > t.recordCount()) return kErrStructure;
   const int rc = t.file->lockRecord(recordNumber, t.context->lockAttempts);
-  if (rc == 0) t.lockedRecords.insert(recordNumber);
-  return rc;
+  if (rc != 0) return rc;
+  t.lockedRecords.insert(recordNumber);
+  // Another process may have changed the record before letting it go: what
+  // the file holds now is what this table changes (and whose keys move).
+  std::string fresh;
+  if (recordNumber == t.recno && !t.appending && t.file->readRecord(recordNumber, &fresh) == 0) {
+    if (!t.changed) t.record = fresh;
+    t.stored = std::move(fresh);
+  }
+  return 0;
 }
 
 int DbTable::unlock() { return isOpen() ? impl_->unlockAll() : kErrStructure; }

@@ -1,9 +1,18 @@
 #include "storage/db_table_impl.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cstring>
+
+#include "storage/dbf/dbf_lock.h"
 
 namespace vokra {
 namespace {
+
+// The byte of an index file that its writers lock while they change it.
+constexpr off_t kIndexUpdateByte = 0x7FFFFFE0;
 
 // One tag's key change for a record whose bytes changed.
 struct KeyChange {
@@ -37,15 +46,100 @@ bool TakeSuffixWord(std::string* expr, const std::string& word) {
 
 }  // namespace
 
-void IndexImpl::closeIndex() {
+IndexImpl::~IndexImpl() { closeIndex(); }
+
+int IndexImpl::open(TableImpl& owner, const std::string& file, std::unique_ptr<CdxIndex> index) {
+  table = &owner;
+  path = file;
+  cdx = std::move(index);
+  // Kept open as long as the index: closing any descriptor of a file drops
+  // the process's classic fcntl locks on it.
+  watchFd = ::open(path.c_str(), (options.readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+  if (watchFd < 0 || !readCounter(&seen)) return kErrOpen;
+  bindTags();
+  return 0;
+}
+
+bool IndexImpl::readCounter(std::uint64_t* value) const {
+  unsigned char bytes[8];
+  if (::pread(watchFd, bytes, sizeof bytes, 4) != static_cast<ssize_t>(sizeof bytes)) return false;
+  std::memcpy(value, bytes, sizeof bytes);  // free-list head and change counter
+  return true;
+}
+
+void IndexImpl::bindTags() {
+  if (static_cast<int>(tags.size()) == cdx->tagCount()) {
+    for (int i = 0; i < cdx->tagCount(); ++i) {
+      tags[i]->tag = &cdx->tag(i);
+      tags[i]->cursor.reset();
+    }
+    return;
+  }
+  detachTags();
+  for (int i = 0; i < cdx->tagCount(); ++i) tags.push_back(std::make_shared<TagImpl>(this, &cdx->tag(i)));
+}
+
+int IndexImpl::refresh() {
+  std::uint64_t now = 0;
+  if (!cdx) return kErrData;  // an earlier reload failed: the index is unusable
+  if (!readCounter(&now)) return kErrData;
+  if (now == seen) return 0;
+  cdx->close();
+  std::unique_ptr<CdxIndex> fresh;
+  const int rc = CdxIndex::open(path, &table->file->layout(), options, &fresh);
+  cdx = std::move(fresh);
+  if (rc != 0) {
+    // Damaged by its other writer: no tag of it answers and no change of
+    // the table goes through until the index is closed or rebuilt.
+    detachTags();
+  } else {
+    seen = now;
+    bindTags();
+  }
+  table->cursorSynced = false;
+  if (table->selected && !table->selected->tag) table->selected.reset();
+  return rc;
+}
+
+void IndexImpl::detachTags() {
   for (auto& tag : tags) {
     tag->cursor.reset();
     tag->tag = nullptr;
     tag->index = nullptr;
   }
   tags.clear();
-  if (cdx) cdx->close();
+}
+
+int IndexImpl::lockUpdate(int attempts) {
+  if (updateLocked) return 0;
+  if (options.readOnly) return kErrReadOnly;
+  if (int rc = RecordLock::Lock(watchFd, kIndexUpdateByte, attempts, false); rc != 0) return rc;
+  updateLocked = true;
+  if (int rc = refresh(); rc != 0) {
+    unlockUpdate();
+    return rc;
+  }
+  return 0;
+}
+
+int IndexImpl::unlockUpdate() {
+  if (!updateLocked) return 0;
+  int rc = cdx ? cdx->flush() : 0;
+  if (!readCounter(&seen) && rc == 0) rc = kErrData;
+  RecordLock::Unlock(watchFd, kIndexUpdateByte);
+  updateLocked = false;
+  return rc;
+}
+
+void IndexImpl::closeIndex() {
+  detachTags();
+  if (cdx) {
+    unlockUpdate();
+    cdx->close();
+  }
   cdx.reset();
+  if (watchFd >= 0) ::close(watchFd);
+  watchFd = -1;
   table = nullptr;
 }
 
@@ -100,15 +194,27 @@ int TableImpl::writeChanged() {
   }
   if (file->readOnly()) return kErrReadOnly;
   std::vector<KeyChange> changes;
-  for (auto& index : indexes) {
-    for (auto& t : index->tags) {
-      CdxTag* tag = t->tag;
-      if (!tag->evaluable()) return kErrStructure;  // its keys could not be kept right
-      KeyChange c{tag, false, false, {}, {}};
-      c.hadKey = tag->keyFor(stored, &c.oldKey);
-      c.hasKey = tag->keyFor(record, &c.newKey);
-      if (c.hadKey != c.hasKey || c.oldKey != c.newKey) changes.push_back(std::move(c));
+  // Which tags' keys move; asked again once the indexes are locked, since
+  // taking the lock may reload an index another process changed.
+  auto collect = [&]() -> int {
+    changes.clear();
+    for (auto& index : indexes) {
+      if (!index->cdx) return kErrData;
+      for (auto& t : index->tags) {
+        CdxTag* tag = t->tag;
+        if (!tag->evaluable()) return kErrStructure;  // its keys could not be kept right
+        KeyChange c{tag, false, false, {}, {}};
+        c.hadKey = tag->keyFor(stored, &c.oldKey);
+        c.hasKey = tag->keyFor(record, &c.newKey);
+        if (c.hadKey != c.hasKey || c.oldKey != c.newKey) changes.push_back(std::move(c));
+      }
     }
+    return 0;
+  };
+  if (int rc = collect(); rc != 0) return rc;
+  if (!changes.empty()) {
+    if (int rc = lockIndexes(); rc != 0) return rc;
+    if (int rc = collect(); rc != 0) return rc;
   }
   if (int rc = file->writeRecord(recno, record); rc != 0) return rc;
   stored = record;
@@ -130,10 +236,14 @@ int TableImpl::writeChanged() {
 
 int TableImpl::appendCurrent() {
   if (file->readOnly()) return kErrReadOnly;
+  for (auto& index : indexes) {
+    if (!index->cdx) return kErrData;
+  }
   for (auto& index : indexes)
     for (auto& t : index->tags)
       if (!t->tag->evaluable()) return kErrStructure;
   if (int rc = file->lockAppend(context->lockAttempts); rc != 0) return rc;
+  if (int rc = lockIndexes(); rc != 0) return rc;
   long number = 0;
   if (int rc = file->append(record, &number); rc != 0) return rc;
   appending = false;
@@ -188,12 +298,26 @@ int TableImpl::flushAll() {
   int first = writeChanged();
   if (int rc = file->flush(); rc != 0 && first == 0) first = rc;
   for (auto& index : indexes)
-    if (int rc = index->cdx->flush(); rc != 0 && first == 0) first = rc;
+    if (int rc = index->cdx ? index->cdx->flush() : 0; rc != 0 && first == 0) first = rc;
   return first;
+}
+
+int TableImpl::lockIndexes() {
+  for (auto& index : indexes)
+    if (int rc = index->lockUpdate(context->lockAttempts); rc != 0) return rc;
+  return 0;
+}
+
+int TableImpl::refreshSelected() {
+  if (!selected || !selected->index) return 0;
+  if (selected->index->updateLocked) return 0;  // nobody else can have changed it
+  return selected->index->refresh();
 }
 
 int TableImpl::unlockAll() {
   int first = flushAll();
+  for (auto& index : indexes)
+    if (int rc = index->unlockUpdate(); rc != 0 && first == 0) first = rc;
   for (long number : lockedRecords) file->unlockRecord(number);
   lockedRecords.clear();
   if (int rc = file->unlockAppend(); rc != 0 && first == 0) first = rc;

@@ -22,13 +22,38 @@ class TagImpl {
   std::optional<CdxTag::Cursor> cursor;
 };
 
+// An open index and how this open keeps in step with other processes that
+// change the same file: a process changes an index only while it holds the
+// index's update lock, and flushes before letting go; the file's change
+// counter then tells every other open that its cached view is old, and that
+// open reloads the index before it next uses it.
 class IndexImpl {
  public:
+  ~IndexImpl();
   std::unique_ptr<CdxIndex> cdx;
   std::vector<std::shared_ptr<TagImpl>> tags;
   TableImpl* table = nullptr;
+  std::string path;
+  CdxOpenOptions options;
+  int watchFd = -1;           // the index file, for its change counter and update lock
+  std::uint64_t seen = 0;     // change counter this open last saw
+  bool updateLocked = false;
+
+  // Opens the file (options set), watching it from the start.
+  int open(TableImpl& owner, const std::string& file, std::unique_ptr<CdxIndex> index);
+  // Reloads when another process changed the file; 0 or the reopen's error.
+  int refresh();
+  // Takes the update lock (refreshing first); 0, kLockedByOther or an error.
+  int lockUpdate(int attempts);
+  // Flushes, remembers the counter and releases the update lock.
+  int unlockUpdate();
   // Detaches the tags (handles to them become empty in effect) and closes.
   void closeIndex();
+
+ private:
+  bool readCounter(std::uint64_t* value) const;
+  void bindTags();
+  void detachTags();
 };
 
 class TableImpl {
@@ -66,6 +91,10 @@ class TableImpl {
   int loadFromCursor(int cursorResult);
   int flushAll();
   int unlockAll();
+  // The update locks of every open index, taken before keys change.
+  int lockIndexes();
+  // A reload of the selected tag's index when another process changed it.
+  int refreshSelected();
   void closeTable();
 };
 

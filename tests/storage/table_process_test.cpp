@@ -1,0 +1,367 @@
+// Tables shared between opens and between processes: record locks, the
+// deny-write rule, reading a large table another process holds open, and a
+// writer killed in the middle of its work.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "dbf_test_support.h"
+#include "storage/cdx/cdx_dbf_source.h"
+#include "storage/cdx/cdx_index.h"
+#include "storage/db_table.h"
+#include "storage/dbf/dbf_file.h"
+#include "support/fixtures.h"
+
+namespace vokra {
+namespace {
+
+using test::Column;
+using test::ScratchDir;
+
+// A one-way signal between processes: one byte through a pipe.
+class Signal {
+ public:
+  Signal() { EXPECT_EQ(::pipe(fds_), 0); }
+  ~Signal() {
+    ::close(fds_[0]);
+    ::close(fds_[1]);
+  }
+  void send() { (void)!::write(fds_[1], "x", 1); }
+  bool wait() {
+    char c;
+    return ::read(fds_[0], &c, 1) == 1;
+  }
+
+ private:
+  int fds_[2] = {-1, -1};
+};
+
+// Runs body in a child process; its result is the child's exit status.
+pid_t Spawn(const std::function<int()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(body());
+  return pid;
+}
+
+int ExitStatus(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void MakeTable(const std::filesystem::path& path, long records, DbContext& context, DbTable& table) {
+  ASSERT_EQ(table.create(context, path.string(), "ANGL C 20,CSKY C 20"), 0);
+  ASSERT_EQ(table.appendStart(), 0);
+  for (long i = 1; i <= records; ++i) {
+    ASSERT_EQ(table.appendStart(), 0);
+    table.blank();
+    DbField(table, "ANGL").assign("w" + std::to_string(i));
+    DbField(table, "CSKY").assign("r" + std::to_string(i));
+    ASSERT_EQ(table.append(), 0);
+  }
+  ASSERT_EQ(table.unlock(), 0);
+}
+
+TEST(TableProcessTest, RecordLocksExcludeOtherOpensOfTheFile) {
+  ScratchDir dir;
+  DbContext context;
+  context.init();
+  context.lockAttempts = 1;
+  DbTable a, b;
+  MakeTable(dir / "t.dbf", 5, context, a);
+  ASSERT_EQ(b.open(context, (dir / "t.dbf").string()), 0);
+  EXPECT_EQ(a.lock(3), 0);
+  EXPECT_EQ(a.lock(3), 0);  // again: already held
+  EXPECT_EQ(a.lockTest(3), 1);
+  EXPECT_EQ(b.lockTest(3), kLockedByOther);
+  EXPECT_EQ(b.lock(3), kLockedByOther);
+  EXPECT_EQ(b.lock(4), 0);
+  EXPECT_EQ(a.lock(4), kLockedByOther);
+  EXPECT_EQ(a.lock(6), kErrStructure);  // no such record
+  EXPECT_EQ(a.unlock(), 0);
+  EXPECT_EQ(b.lockTest(3), 0);
+  EXPECT_EQ(b.lock(3), 0);
+  // Closing one open drops only its own locks.
+  a.close();
+  EXPECT_EQ(b.lockTest(3), 1);
+}
+
+TEST(TableProcessTest, DenyWriteKeepsOtherWritersOut) {
+  ScratchDir dir;
+  DbContext shared, denying, reading;
+  shared.init();
+  denying.init();
+  denying.denyWrite = true;
+  reading.init();
+  reading.readOnly = true;
+  DbTable writer, denier, reader;
+  MakeTable(dir / "t.dbf", 2, shared, writer);
+  const std::string path = (dir / "t.dbf").string();
+  EXPECT_EQ(denier.open(denying, path), kErrOpen);  // a writer is there already
+  writer.close();
+  ASSERT_EQ(denier.open(denying, path), 0);
+  EXPECT_EQ(writer.open(shared, path), kErrOpen);  // now writers are refused
+  EXPECT_EQ(reader.open(reading, path), 0);       // readers are not
+  DbTable second;
+  EXPECT_EQ(second.open(denying, path), kErrOpen);
+  denier.close();
+  EXPECT_EQ(writer.open(shared, path), 0);
+}
+
+TEST(TableProcessTest, TrnlanOffMeansDenyWrite) {
+  ::setenv("TRNLAN", "OfF", 1);
+  DbContext context;
+  context.init();
+  EXPECT_TRUE(context.denyWrite);
+  ::setenv("TRNLAN", "on", 1);
+  context.init();
+  EXPECT_FALSE(context.denyWrite);
+  ::unsetenv("TRNLAN");
+  context.init();
+  EXPECT_FALSE(context.denyWrite);
+  EXPECT_EQ(context.lockAttempts, 5);
+  EXPECT_FALSE(context.autoOpenProductionIndex);
+}
+
+// Another process holds a record: the locked write is skipped with 50 and
+// loses nothing; after the release it goes through.
+TEST(TableProcessTest, LockedWriteSkipsARecordAnotherProcessHolds) {
+  ScratchDir dir;
+  DbContext context;
+  context.init();
+  DbTable table;
+  MakeTable(dir / "t.dbf", 3, context, table);
+  DbIndex index;
+  ASSERT_EQ(index.create(table, (dir / "t.cdx").string(), "ANGL=ANGL"), 0);
+  Signal locked, release, released;
+  const pid_t child = Spawn([&] {
+    DbContext c;
+    c.init();
+    DbTable t;
+    DbIndex i;
+    if (t.open(c, (dir / "t.dbf").string()) != 0 || i.open(t, (dir / "t.cdx").string()) != 0) return 1;
+    if (t.go(2) != 0 || t.lock(2) != 0) return 2;
+    DbField(t, "ANGL").assign("child");
+    locked.send();
+    release.wait();
+    if (t.unlock() != 0) return 3;
+    released.send();
+    t.close();
+    return 0;
+  });
+  ASSERT_TRUE(locked.wait());
+  ASSERT_EQ(table.go(2), 0);
+  bool ran = false;
+  context.lockAttempts = 1;
+  EXPECT_EQ(LockedWrite(table, [&] {
+              ran = true;
+              return DbField(table, "ANGL").assign("parent");
+            }),
+            kLockedByOther);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(context.lockAttempts, 1);  // restored after using 5
+  release.send();
+  ASSERT_TRUE(released.wait());
+  EXPECT_EQ(ExitStatus(child), 0);
+  ASSERT_EQ(table.go(2), 0);
+  EXPECT_EQ(Column(table, "ANGL"), "child");  // the other process's write is there
+  EXPECT_EQ(LockedWrite(table, [&] { return DbField(table, "ANGL").assign("parent"); }), 0);
+  table.tagSelect(DbTag::first(table));
+  EXPECT_EQ(table.seek("parent"), kSeekFound);
+  EXPECT_EQ(table.recNo(), 2);
+  EXPECT_NE(table.seek("child"), kSeekFound);
+  std::vector<long> keys;
+  std::string fault;
+  std::unique_ptr<DbfFile> file;
+  ASSERT_EQ(DbfFile::open((dir / "t.dbf").string(), {true, false}, &file), 0);
+  DbfRecordSource records(*file);
+  EXPECT_EQ(index.engine()->check(&records, &keys, &fault), 0) << fault;
+}
+
+// Two processes change keys of different records of one table at the same
+// time: the index they share ends up holding exactly every record's key.
+TEST(TableProcessTest, TwoWritersShareOneIndex) {
+  ScratchDir dir;
+  const long kRecords = 400;
+  {
+    DbContext context;
+    context.init();
+    DbTable table;
+    MakeTable(dir / "t.dbf", kRecords, context, table);
+    DbIndex index;
+    ASSERT_EQ(index.create(table, (dir / "t.cdx").string(), "ANGL=ANGL;CSKY=CSKY"), 0);
+  }
+  auto writer = [&](int parity) {
+    DbContext c;
+    c.init();
+    DbTable t;
+    DbIndex i;
+    if (t.open(c, (dir / "t.dbf").string()) != 0 || i.open(t, (dir / "t.cdx").string()) != 0) return 1;
+    t.tagSelect(DbTag::first(t));
+    for (int round = 0; round < 3; ++round)
+      for (long recno = 1 + parity; recno <= kRecords; recno += 2) {
+        if (t.go(recno) != 0) return 2;
+        const std::string key = "p" + std::to_string(parity) + "." + std::to_string(round) + "." +
+                                std::to_string(recno);
+        if (LockedWrite(t, [&] { return DbField(t, "ANGL").assign(key); }) != 0) return 3;
+        if (recno % 40 == 1 && t.seek(key) != kSeekFound) return 4;
+      }
+    t.close();
+    return 0;
+  };
+  const pid_t child = Spawn([&] { return writer(1); });
+  EXPECT_EQ(writer(0), 0);
+  EXPECT_EQ(ExitStatus(child), 0);
+
+  DbContext context;
+  context.init();
+  DbTable table;
+  DbIndex index;
+  ASSERT_EQ(table.open(context, (dir / "t.dbf").string()), 0);
+  ASSERT_EQ(index.open(table, (dir / "t.cdx").string()), 0);
+  std::unique_ptr<DbfFile> file;
+  ASSERT_EQ(DbfFile::open((dir / "t.dbf").string(), {true, false}, &file), 0);
+  DbfRecordSource records(*file);
+  std::vector<long> keys;
+  std::string fault;
+  EXPECT_EQ(index.engine()->check(&records, &keys, &fault), 0) << fault;
+  table.tagSelect(DbTag::first(table));
+  for (long recno = 1; recno <= kRecords; ++recno) {
+    const std::string key = "p" + std::to_string((recno - 1) % 2) + ".2." + std::to_string(recno);
+    ASSERT_EQ(table.seek(key), kSeekFound) << key;
+    ASSERT_EQ(table.recNo(), recno);
+  }
+}
+
+TEST(TableProcessTest, ReadsALargeTableAnotherProcessHoldsOpen) {
+  ScratchDir dir;
+  const long kRecords = 200000;
+  {
+    DbContext context;
+    context.init();
+    DbTable table;
+    MakeTable(dir / "big.dbf", kRecords, context, table);
+  }
+  Signal opened, done;
+  const pid_t child = Spawn([&] {
+    DbContext c;
+    c.init();
+    DbTable t;
+    if (t.open(c, (dir / "big.dbf").string()) != 0 || t.lock(1) != 0) return 1;
+    opened.send();
+    done.wait();
+    t.close();
+    return 0;
+  });
+  ASSERT_TRUE(opened.wait());
+  DbContext context;
+  context.init();
+  context.readOnly = true;
+  DbTable table;
+  ASSERT_EQ(table.open(context, (dir / "big.dbf").string()), 0);
+  EXPECT_EQ(table.recCount(), kRecords);
+  EXPECT_EQ(table.lockTest(1), kLockedByOther);
+  DbSequentialReader reader;
+  ASSERT_EQ(reader.init(table), 0);
+  long count = 0;
+  while (const char* record = reader.next()) {
+    ++count;
+    const std::string expected = "w" + std::to_string(count);
+    ASSERT_EQ(std::string(record + 1, expected.size()), expected);
+  }
+  EXPECT_EQ(count, kRecords);
+  ASSERT_EQ(table.go(kRecords), 0);
+  EXPECT_EQ(Column(table, "CSKY"), "r" + std::to_string(kRecords));
+  done.send();
+  EXPECT_EQ(ExitStatus(child), 0);
+}
+
+// A writer killed at a random moment of a long series of key updates and
+// appends leaves every record whole; its index is either consistent or
+// refused as damaged, and rebuilding it makes it consistent.
+TEST(TableProcessTest, WriterKilledMidwayLosesNoRecord) {
+  ScratchDir dir;
+  const auto dbf = dir / "k.dbf", cdx = dir / "k.cdx";
+  const long kRecords = 3000;
+  {
+    DbContext context;
+    context.init();
+    DbTable table;
+    MakeTable(dbf, kRecords, context, table);
+    DbIndex index;
+    ASSERT_EQ(index.create(table, cdx.string(), "ANGL=ANGL;CSKY=CSKY"), 0);
+  }
+  std::mt19937 random(11);
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    Signal started;
+    const pid_t child = Spawn([&] {
+      DbContext c;
+      c.init();
+      DbTable t;
+      DbIndex i;
+      if (t.open(c, dbf.string()) != 0 || i.open(t, cdx.string()) != 0) return 1;
+      std::mt19937 r(static_cast<unsigned>(::getpid()));
+      started.send();
+      for (long n = 0;; ++n) {
+        if (n % 50 == 49) {
+          AppendRecord(t, [&] {
+            DbField(t, "ANGL").assign("w" + std::to_string(t.recCount() + 1));
+            return DbField(t, "CSKY").assign("r" + std::to_string(t.recCount() + 1));
+          });
+          continue;
+        }
+        const long recno = 1 + static_cast<long>(r() % kRecords);
+        t.go(recno);
+        // ANGL always names its record: w<recno>.<version>.
+        LockedWrite(t, [&] {
+          return DbField(t, "ANGL").assign("w" + std::to_string(recno) + "." + std::to_string(n));
+        });
+      }
+    });
+    ASSERT_TRUE(started.wait());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 200));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+
+    DbContext context;
+    context.init();
+    DbTable table;
+    ASSERT_EQ(table.open(context, dbf.string()), 0);
+    ASSERT_GE(table.recCount(), kRecords);
+    for (int rc = table.top(); rc == 0 && !table.eof(); rc = table.skip()) {
+      const std::string angl = Column(table, "ANGL"), csky = Column(table, "CSKY");
+      const std::string own = std::to_string(table.recNo());
+      ASSERT_EQ(csky, "r" + own);
+      ASSERT_TRUE(angl == "w" + own || angl.rfind("w" + own + ".", 0) == 0) << angl;
+      ASSERT_FALSE(table.deleted());
+    }
+    DbIndex index;
+    const int opened = index.open(table, cdx.string());
+    std::unique_ptr<DbfFile> file;
+    ASSERT_EQ(DbfFile::open(dbf.string(), {true, false}, &file), 0);
+    DbfRecordSource records(*file);
+    std::vector<long> keys;
+    std::string fault;
+    if (opened != 0 || index.engine()->check(&records, &keys, &fault) != 0) {
+      // Damage noticed: the repair path rebuilds the index.
+      context.errorCode = 0;
+      index.close();
+      ASSERT_EQ(index.create(table, cdx.string(), "ANGL=ANGL;CSKY=CSKY"), 0);
+    }
+    keys.clear();
+    ASSERT_EQ(index.engine()->check(&records, &keys, &fault), 0) << fault;
+    for (long k : keys) EXPECT_EQ(k, table.recCount());
+    table.close();
+  }
+}
+
+}  // namespace
+}  // namespace vokra
