@@ -1,7 +1,6 @@
 #include "presentation/html_char_pass.h"
 
 #include <cstdio>
-#include <vector>
 
 #include "text/codepage.h"
 
@@ -44,54 +43,77 @@ int ByteIn(char32_t unit, CodePage page) {
 
 class CharPass {
  public:
-  CharPass(std::string_view text, char familyDigit) : family_(familyDigit) {
-    for (size_t pos = 0; pos < text.size();) units_.push_back(NextCodePoint(text, pos));
+  CharPass(std::string_view text, char familyDigit) : text_(text), family_(familyDigit) {
     out_.reserve(text.size() + text.size() / 4 + 8);
   }
 
   std::string Run() {
-    for (size_t j = 0; j < units_.size(); ++j) {
-      char32_t unit = units_[j];
+    char32_t unit = Next();
+    while (unit != kEnd) {
+      char32_t next = Next();
       if (unit < 129 || unit == 160)
-        j = Plain(j);
+        next = Plain(unit, next);
       else if (unit <= 848)
         Latin(unit);
       else
         Beyond(unit);
+      Remember(unit);
+      unit = next;
     }
     out_ += " } \n";
     return std::move(out_);
   }
 
  private:
-  char32_t At(size_t j) const { return j < units_.size() ? units_[j] : 0; }
+  static constexpr char32_t kEnd = 0xFFFFFFFF;
 
-  // ASCII and the no-break space; returns the last unit consumed.
-  size_t Plain(size_t j) {
-    char32_t unit = units_[j];
+  // The next unit of the text, kEnd past its end.
+  char32_t Next() {
+    if (pos_ >= text_.size()) return kEnd;
+    unsigned char byte = static_cast<unsigned char>(text_[pos_]);
+    if (byte < 0x80) {
+      ++pos_;
+      return byte;
+    }
+    return NextCodePoint(text_, pos_);
+  }
+
+  // The units already passed: back_[0] one place before, back_[2] three.
+  void Remember(char32_t unit) {
+    back_[2] = back_[1];
+    back_[1] = back_[0];
+    back_[0] = unit;
+  }
+
+  // ASCII and the no-break space; returns the unit to go on with.
+  char32_t Plain(char32_t unit, char32_t next) {
     if (unit == 160) {
       out_ += ' ';
-      if (At(j + 1) == 160) {
+      if (next == 160) {
         out_ += ' ';
-        return j + 1;
+        Remember(unit);
+        next = Next();
       }
-      return j;
+      return next;
     }
     if (unit == '\\') {
-      if (At(j + 1) == '\\') {  // a backslash of the page's own text
+      if (next == '\\') {  // a backslash of the page's own text
         out_ += "\\\\";
-        return j + 1;
+        Remember(unit);
+        return Next();
       }
-      char32_t digit = At(j + 2);
-      if (At(j + 1) == 'f' && digit >= '0' && digit <= '9') family_ = static_cast<char>(digit);
+      if (next == 'f') {
+        size_t saved = pos_;
+        char32_t digit = Next();
+        pos_ = saved;
+        if (digit >= '0' && digit <= '9') family_ = static_cast<char>(digit);
+      }
     }
-    if (unit == ' ') {
-      // A blank survives at the end of a run, or after a two-letter
-      // control word ("\qc  ").
-      if (At(j + 1) == ' ' && !(j >= 3 && units_[j - 3] == '\\')) return j;
-    }
+    // A blank survives at the end of a run, or after a two-letter control
+    // word ("\\qc  "): runs of blanks shrink to one.
+    if (unit == ' ' && next == ' ' && back_[2] != '\\') return next;
     out_ += static_cast<char>(unit);
-    return j;
+    return next;
   }
 
   // U+0081 to U+0350.
@@ -132,7 +154,9 @@ class CharPass {
     out_ += buffer;
   }
 
-  std::vector<char32_t> units_;
+  std::string_view text_;
+  size_t pos_ = 0;
+  char32_t back_[3] = {0, 0, 0};
   std::string out_;
   char family_;
 };

@@ -1,5 +1,6 @@
 #include "presentation/html_pattern.h"
 
+#include <cstring>
 #include <memory>
 
 namespace vokra {
@@ -289,6 +290,7 @@ HtmlPattern::HtmlPattern(std::string_view pattern) {
   program_.push_back(close);
   program_.push_back({Op::Match});
   ComputeFirstBytes();
+  ComputeLiteralPrefix();
   valid_ = true;
 }
 
@@ -326,20 +328,39 @@ void HtmlPattern::ComputeFirstBytes() {
   }
 }
 
+// The run of plain bytes at the start of the program (after the whole-match
+// capture): a start position that does not begin with it cannot match.
+void HtmlPattern::ComputeLiteralPrefix() {
+  for (size_t pc = 1; pc < program_.size() && program_[pc].op == Op::Byte; ++pc)
+    prefix_.push_back(static_cast<char>(program_[pc].byte));
+  for (int c = 0; c < 256; ++c) {
+    if (!first_.Has(static_cast<unsigned char>(c))) continue;
+    ++firstCount_;
+    onlyFirst_ = c;
+  }
+}
+
 // One matching session over one text. The memory of tried pairs lives as long
 // as the session, so successive searches of a replace-all share it.
 class HtmlPattern::Run {
  public:
   Run(const HtmlPattern& pattern, std::string_view text)
-      : p_(pattern),
-        text_(text),
-        width_(pattern.program_.size()),
-        tried_((width_ * (text.size() + 1) + 63) / 64, 0) {}
+      : p_(pattern), text_(text), width_(pattern.program_.size()) {}
+  ~Run() {
+    constexpr size_t kKeptWords = size_t(1) << 20;  // 8 MB stays for the next pass
+    if (tried_ && Scratch().size() > kKeptWords) std::vector<uint64_t>().swap(Scratch());
+  }
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
 
   bool Find(size_t from, std::vector<long>& caps) {
     const size_t n = text_.size();
     for (size_t start = from; start <= n; ++start) {
-      if (start < n && !p_.first_.Has(static_cast<unsigned char>(text_[start]))) continue;
+      start = NextCandidate(start);
+      if (start > n) break;
+      if (!StartsWithPrefix(start)) continue;
+      if (!tried_ && !Allocate()) return false;
+      if (IsTried(1, start)) continue;  // the state after the opening capture failed before
       caps.assign(2 * (p_.groups_ + 1), -1);
       if (TryAt(start, caps)) {
         // Pairs tried at the match's end position may lie on the successful
@@ -357,6 +378,49 @@ class HtmlPattern::Run {
     int slot;
     long pos;
   };
+
+  // The first position from `start` whose byte can begin a match (n + 1
+  // when none; n itself only for patterns that match the empty text).
+  size_t NextCandidate(size_t start) const {
+    const size_t n = text_.size();
+    if (p_.firstCount_ == 256) return start;
+    if (p_.firstCount_ == 1 && start < n) {
+      const void* hit = std::memchr(text_.data() + start, p_.onlyFirst_, n - start);
+      return hit ? static_cast<size_t>(static_cast<const char*>(hit) - text_.data()) : n + 1;
+    }
+    while (start < n && !p_.first_.Has(static_cast<unsigned char>(text_[start]))) ++start;
+    return start < n ? start : n + 1;
+  }
+
+  bool StartsWithPrefix(size_t start) const {
+    const std::string& prefix = p_.prefix_;
+    if (text_.size() - start < prefix.size()) return false;
+    for (size_t k = 0; k < prefix.size(); ++k)
+      if (Fold(static_cast<unsigned char>(text_[start + k])) != static_cast<unsigned char>(prefix[k])) return false;
+    return true;
+  }
+
+  // The memory of tried pairs, in a buffer the thread keeps from pass to
+  // pass (fresh memory for every pass costs more in page faults than
+  // clearing the old).
+  static std::vector<uint64_t>& Scratch() {
+    thread_local std::vector<uint64_t> buffer;
+    return buffer;
+  }
+
+  bool Allocate() {
+    std::vector<uint64_t>& buffer = Scratch();
+    size_t words = (width_ * (text_.size() + 1) + 63) / 64;
+    if (buffer.size() < words) buffer.resize(words);
+    std::memset(buffer.data(), 0, words * sizeof(uint64_t));
+    tried_ = buffer.data();
+    return true;
+  }
+
+  bool IsTried(int pc, size_t pos) const {
+    size_t bit = pos * width_ + static_cast<size_t>(pc);
+    return (tried_[bit >> 6] >> (bit & 63)) & 1;
+  }
 
   bool Tried(int pc, size_t pos) {
     size_t bit = pos * width_ + static_cast<size_t>(pc);
@@ -425,7 +489,7 @@ class HtmlPattern::Run {
   const HtmlPattern& p_;
   std::string_view text_;
   size_t width_;
-  std::vector<uint64_t> tried_;
+  uint64_t* tried_ = nullptr;
   std::vector<Job> jobs_;
 };
 

@@ -61,10 +61,14 @@ class HtmlPattern {
   class Run;
 
   void ComputeFirstBytes();
+  void ComputeLiteralPrefix();
 
   std::vector<Inst> program_;
   std::vector<Bitset256> sets_;
-  Bitset256 first_;  // bytes a match can start with
+  Bitset256 first_;     // bytes a match can start with
+  int firstCount_ = 0;  // how many there are
+  int onlyFirst_ = -1;  // the one byte, when there is only one
+  std::string prefix_;  // folded bytes every match starts with
   int groups_ = 0;
   bool valid_ = false;
 };

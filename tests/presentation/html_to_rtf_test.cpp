@@ -136,15 +136,16 @@ TEST(HtmlToRtf, PastedTextReadsBackWithItsLetters) {
 
 // Hostile pages: each must give a document (the closing) without crashing
 // and without the matcher going quadratic; a regression here shows as a
-// test that runs for minutes.
+// test that runs for minutes. (The benchmark times them at the full limit.)
 TEST(HtmlToRtf, HostileInputsGiveADocument) {
+  constexpr size_t kLength = 100000;
   auto repeat = [](const std::string& piece) {
     std::string text;
-    while (text.size() + piece.size() <= kHtmlToRtfMaxLength) text += piece;
+    while (text.size() + piece.size() <= kLength) text += piece;
     return text;
   };
   std::string colours;
-  for (int n = 0; colours.size() < kHtmlToRtfMaxLength - 40; ++n) {
+  for (int n = 0; colours.size() < kLength - 40; ++n) {
     char piece[40];
     std::snprintf(piece, sizeof piece, "<font color=#%06x>", n);
     colours += piece;
