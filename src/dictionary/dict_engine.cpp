@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <fcntl.h>
 
+#include <filesystem>
+
 #include "platform/folders.h"
 #include "platform/message_sink.h"
 #include "platform/messages.h"
@@ -129,6 +131,7 @@ bool CDictEngine::OpenSet(const std::string& languageCode, const std::string& pa
   group_.reset();
   FindWord("A");
   group_.reset();
+  companions_->SetOpenSet(direction_, std::filesystem::path(path_).parent_path().string());
   companions_->LoadWordForms(context_, languageNumber_);
   return true;
 }

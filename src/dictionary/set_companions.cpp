@@ -1,9 +1,10 @@
 #include "dictionary/set_companions.h"
 
+#include "dictionary/word_form_companions.h"
+
 namespace vokra {
 
-// Until the word-form table and the grammar word list are plugged in, a set
-// opens without them.
-std::unique_ptr<SetCompanions> MakeSetCompanions() { return std::make_unique<SetCompanions>(); }
+// Every set gets its word-form table, grammar word list and pronunciation line.
+std::unique_ptr<SetCompanions> MakeSetCompanions() { return std::make_unique<WordFormCompanions>(); }
 
 }  // namespace vokra

@@ -27,6 +27,10 @@ class SetCompanions {
 
   // Forgets any cached result of the word-form table (start of every open).
   virtual void ClearWordFormCache() {}
+  // Where and how the set is open: its direction (0/1) and the folder of its
+  // main table (the language's data folder). Called at the end of every
+  // open, just before LoadWordForms.
+  virtual void SetOpenSet(int /*direction*/, const std::string& /*dataFolder*/) {}
   // Loads the word-form table of a language number (after a successful open).
   virtual void LoadWordForms(DbContext& /*context*/, int /*languageNumber*/) {}
   // Releases the word-form table (close and engine destruction).

@@ -24,7 +24,8 @@ void WordFormCompanions::ClearWordFormCache() { pronunciation_.ClearCache(); }
 
 void WordFormCompanions::SetOpenSet(int direction, const std::string& dataFolder) {
   direction_ = direction;
-  dataFolder_ = dataFolder;
+  // A set named without a folder lies in the current one.
+  dataFolder_ = dataFolder.empty() ? std::filesystem::path(".") : std::filesystem::path(dataFolder);
 }
 
 void WordFormCompanions::LoadWordForms(DbContext& context, int languageNumber) {

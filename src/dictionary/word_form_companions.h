@@ -20,9 +20,7 @@ class WordFormCompanions : public SetCompanions {
   void UnloadWordForms() override;
   void LoadGrammar(DbContext& context, const GrammarFiles& files) override;
   void AbortGrammarLoad() override;
-  // The direction of the open set and the folder of its main table (the
-  // language's data folder, where the pronunciation files live).
-  void SetOpenSet(int direction, const std::string& dataFolder);
+  void SetOpenSet(int direction, const std::string& dataFolder) override;
 
   // Part 0 of the word-form text of `typed` (the base before "<").
   bool BaseForm(const std::string& typed, std::string* form) override;

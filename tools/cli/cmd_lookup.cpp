@@ -10,12 +10,20 @@
 #include <vector>
 
 #include "command.h"
+#include "dictionary/phonetic.h"
 #include "dictionary/set_companions.h"
 #include "set_session.h"
 #include "text/text_helpers.h"
 
 namespace vokra::cli {
 namespace {
+
+// The word-form text as a second lookup word: trimmed, cut before "*" and "/".
+std::string BaseLookupWord(const std::string& form) {
+  std::string base = TrimLeft(TrimRight(form));
+  base = base.substr(0, base.find_first_of("*/"));
+  return TrimRight(base);
+}
 
 int RunLookup(const std::vector<std::string>& args) {
   SetArguments parsed;
@@ -33,23 +41,32 @@ int RunLookup(const std::vector<std::string>& args) {
   // The main window's fallback: an unknown word is looked up by its base
   // form from the word-form table (through the set's companions).
   std::string base;
-  if (!found && parsed.baseWord && engine.Companions().BaseForm(word, &base) && !base.empty())
-    found = engine.FindTyped(base);
+  if (!found && parsed.baseWord && engine.Companions().BaseForm(word, &base))
+    base = BaseLookupWord(base);
   else
     base.clear();
+  if (!base.empty()) found = engine.FindTyped(base);
   std::printf("found\t%d\n", found);
   if (!base.empty())
     std::printf("base\t%s\n", ShowSideText(engine, base, engine.Direction() == 0, parsed.raw).c_str());
 
-  std::string firstHeadword;
-  engine.ReadPair(&firstHeadword, nullptr, nullptr, nullptr);
+  WordPair first;
+  engine.ReadPair(&first);
   for (long row = 0; row < parsed.rows; ++row) {
     if (row > 0 && engine.Skip(1) == 0) break;
     if (!PrintCurrentRow(engine, parsed.raw)) break;
   }
+  // As the status bar: the foreign word of the row cut before "[" and "(",
+  // with the row's label as the gender; shown in IPA.
+  const std::string& foreign = engine.Direction() == 0 ? first.headword : first.translation;
   std::string line;
-  if (!engine.Companions().PronunciationLine(TrimRight(firstHeadword), "", &line)) line.clear();
-  std::printf("pronunciation\t%s\n", ShowSideText(engine, line, false, parsed.raw).c_str());
+  if (!engine.Companions().PronunciationLine(foreign.substr(0, foreign.find_first_of("[(")),
+                                             first.label, &line))
+    line.clear();
+  line = TrimRight(line);
+  std::printf("pronunciation\t%s\n",
+              parsed.raw ? ShowSideText(engine, line, true, true).c_str()
+                         : PhoneticToIpa(line, engine.LanguageNumber() == 4 ? CodePage::Cp1251 : CodePage::Cp1250).c_str());
   return kExitOk;
 }
 
