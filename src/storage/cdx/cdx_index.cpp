@@ -347,6 +347,11 @@ int CdxIndex::build(const std::vector<CdxTagDefinition>& definitions, CdxRecordS
   return result;
 }
 
+int CdxIndex::beginChange() {
+  if (!file_) return kErrStructure;
+  return file_->changing();
+}
+
 int CdxIndex::flush() {
   if (!file_ || file_->readOnly() || !file_->changed()) return 0;
   int result = directory_ ? directory_->flush() : 0;

@@ -183,6 +183,10 @@ class CdxIndex {
 
   // Rebuilds every tag from the records (the repair path for a damaged index).
   int reindex(CdxRecordSource& records);
+  // Marks the file as being changed until the next flush. Call it before
+  // writing a table record whose keys will change: a crash between the
+  // record write and the key updates is then detected at the next open.
+  int beginChange();
   // Writes every changed node and the header; the file is consistent after.
   int flush();
   int close();

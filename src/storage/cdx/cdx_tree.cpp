@@ -338,6 +338,7 @@ int CdxTree::linkRight(Node* left, Node* added) {
 
 int CdxTree::unlink(Node* n) {
   Node* side;
+  if (n->left == n->offset || n->right == n->offset) return fault(n->offset, "node linked to itself");
   if (!IsNone(n->left)) {
     int result = node(n->left, &side);
     if (result != 0) return result;
@@ -476,6 +477,8 @@ int CdxTree::afterShrink(Path& path, int level) {
   int result = node(parent->children[li], &left);
   if (result == 0) result = node(parent->children[ri], &right);
   if (result != 0) return result;
+  // A damaged file may name one node twice; never merge a node into itself.
+  if (left == right || left == parent || right == parent) return 0;
   if (!fitsTogether(*left, *right)) return 0;
   left->keys += right->keys;
   left->recnos.insert(left->recnos.end(), right->recnos.begin(), right->recnos.end());
