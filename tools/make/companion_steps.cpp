@@ -1,0 +1,129 @@
+#include "companion_steps.h"
+
+#include <cstdio>
+
+#include "espeak_ipa.h"
+#include "grammar_writer.h"
+#include "irregular_forms.h"
+#include "spelling_files.h"
+#include "text/codepage.h"
+#include "word_form_sources.h"
+#include "word_form_writer.h"
+
+namespace vokra::make {
+
+namespace {
+
+// The two-letter code of the set's foreign language: ENCZ -> "EN".
+constexpr const char* kLanguageCode = "EN";
+constexpr int kCzech = 0;
+constexpr int kEnglish = 2;
+
+std::string Sizes(const std::vector<std::string>& files) {
+  std::string text;
+  for (const std::string& file : files) {
+    std::error_code ec;
+    const double mb = static_cast<double>(std::filesystem::file_size(file, ec)) / 1e6;
+    char size[32];
+    std::snprintf(size, sizeof size, " %.1f MB", mb);
+    text += (text.empty() ? "" : ", ") + std::filesystem::path(file).filename().string() + size;
+  }
+  return text;
+}
+
+bool WordForms(const std::filesystem::path& out, const Sources& sources,
+               const std::vector<WordPair>& pairs, ProgressBar& progress, std::string* error) {
+  std::vector<IrregularForm> irregular;
+  long badLines = 0;
+  if (!LoadIrregularForms(sources.irregularForms.path, &irregular, error, &badLines)) return false;
+  const std::vector<HunspellDictionary> dictionaries = {
+      {sources.englishAffixes.path, sources.englishWords.path, FormLanguage::kEnglish},
+      {sources.czechAffixes.path, sources.czechWords.path, FormLanguage::kCzech}};
+  long lines = 0;
+  for (const HunspellDictionary& d : dictionaries) lines += DictionaryWordCount(d.dicPath);
+
+  progress.Begin("expanding word forms", lines);
+  WordFormCollector collector(pairs);
+  if (!CollectWordForms(irregular, dictionaries, &collector,
+                        [&](long done) { progress.Advance(done); }, error))
+    return false;
+  const WordFormStats& stats = collector.stats();
+  progress.End(std::to_string(stats.offered) + " forms offered, " +
+               std::to_string(collector.formCount()) + " kept (" +
+               std::to_string(stats.baseNotHeadword) + " without a headword base, " +
+               std::to_string(stats.formIsHeadword) + " headwords themselves, " +
+               std::to_string(stats.notCp1250) + " outside code page 1250" +
+               (badLines ? ", " + std::to_string(badLines) + " bad irregular lines" : "") + ")");
+
+  const std::vector<WordFormEntry> entries = collector.Entries();
+  progress.Begin("writing COR4EN", static_cast<long>(entries.size()));
+  WordFormWriteResult written = WriteWordFormTable(out.string(), kLanguageCode, entries,
+                                                   [&](long done) { progress.Advance(done); });
+  if (!written.error.empty()) return *error = written.error, false;
+  if (std::string fault = VerifyWordFormTable(out.string(), kLanguageCode, entries); !fault.empty())
+    return *error = fault, false;
+  progress.End(std::to_string(written.rows) + " forms (ORIG C" + std::to_string(written.formWidth) +
+               (written.pointerLayout ? ", GRAM C" : ", TRANSL C") +
+               std::to_string(written.textWidth) + "), checked; " + Sizes(written.files));
+  return true;
+}
+
+bool Pronunciations(const std::filesystem::path& out, const std::vector<WordPair>& pairs,
+                    ProgressBar& progress, std::string* error) {
+  EspeakIpa espeak;
+  if (!espeak.Open("en-us", error)) return false;
+  const IpaSource ipaOf = [&](const std::string& word) { return espeak.Ipa(word); };
+  std::vector<std::string> headwords;
+  headwords.reserve(pairs.size());
+  for (const WordPair& pair : pairs) headwords.push_back(FromUtf8(pair.english, CodePage::Cp1250));
+  const std::vector<std::string> words = HeadwordWords(headwords);
+
+  progress.Begin("writing GRAMEN and PRONEN", static_cast<long>(words.size()));
+  const GrammarFilesOut files = GrammarFilesIn(out.string(), kLanguageCode);
+  GrammarWriteResult written =
+      WriteGrammarTable(files, words, ipaOf, [&](long done) { progress.Advance(done); });
+  if (!written.error.empty()) return *error = written.error, false;
+  if (std::string fault = VerifyGrammarTable(files, words, ipaOf); !fault.empty())
+    return *error = fault, false;
+  progress.End(std::to_string(written.rows) + " words, " + std::to_string(written.pronunciations) +
+               " pronunciations (" + std::to_string(written.unpronounced) + " without, " +
+               std::to_string(written.approximated) + " with a symbol shown as ?), checked; " +
+               Sizes(written.files));
+  return true;
+}
+
+bool Spelling(const std::filesystem::path& out, const Sources& sources, ProgressBar& progress,
+              std::string* error) {
+  progress.Begin("copying spelling dictionaries", 0);
+  struct Language {
+    const SourceFile& aff;
+    const SourceFile& dic;
+    int number;
+  };
+  std::vector<std::string> files;
+  std::string counts;
+  for (const Language& language : {Language{sources.czechAffixes, sources.czechWords, kCzech},
+                                   Language{sources.englishAffixes, sources.englishWords, kEnglish}}) {
+    SpellingCopy copy;
+    if (!WriteSpellingFiles(language.aff.path, language.dic.path, out.string(),
+                            SpellingBaseName(language.number), &copy, error))
+      return false;
+    if (std::string fault = VerifySpellingFiles(copy); !fault.empty()) return *error = fault, false;
+    files.push_back(copy.dicPath);
+    files.push_back(copy.affPath);
+    counts += (counts.empty() ? "" : ", ") + std::to_string(copy.words) + " words";
+  }
+  progress.End(counts + ", checked with Hunspell; " + Sizes(files));
+  return true;
+}
+
+}  // namespace
+
+bool WriteCompanionFiles(const std::filesystem::path& out, const Sources& sources,
+                         const std::vector<WordPair>& pairs, ProgressBar& progress,
+                         std::string* error) {
+  return WordForms(out, sources, pairs, progress, error) &&
+         Pronunciations(out, pairs, progress, error) && Spelling(out, sources, progress, error);
+}
+
+}  // namespace vokra::make

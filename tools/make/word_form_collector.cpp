@@ -1,0 +1,86 @@
+#include "word_form_collector.h"
+
+#include <algorithm>
+
+#include "text/case_tables.h"
+#include "text/codepage.h"
+#include "text/text_helpers.h"
+
+namespace vokra::make {
+
+namespace {
+
+// UTF-8 -> cp1250; false when a character has no place in the code page.
+bool ToCp1250(const std::string& utf8, std::string* out) {
+  *out = FromUtf8(utf8, CodePage::Cp1250);
+  return std::count(out->begin(), out->end(), '?') == std::count(utf8.begin(), utf8.end(), '?');
+}
+
+}  // namespace
+
+WordFormCollector::WordFormCollector(const std::vector<WordPair>& pairs) {
+  for (const WordPair& pair : pairs) {
+    AddHeadword(english_, pair.english);
+    AddHeadword(czech_, pair.czech);
+  }
+}
+
+void WordFormCollector::AddHeadword(Side& side, const std::string& utf8) {
+  std::string text;
+  if (!ToCp1250(utf8, &text)) return;
+  const std::string core = TrimLeft(CoreOf(text));
+  // The marks of the form text ("*", "/", "<", ">") cannot be part of a base.
+  if (core.empty() || core.find_first_of("*<>") != std::string::npos) return;
+  auto [at, added] = side.exact.emplace(core, static_cast<std::uint32_t>(spellings_.size()));
+  if (!added) return;
+  spellings_.push_back(core);
+  side.folded.emplace(ToLowerCE(core), at->second);
+}
+
+long WordFormCollector::HeadwordOf(const Side& side, const std::string& base) const {
+  if (auto at = side.exact.find(base); at != side.exact.end()) return at->second;
+  if (auto at = side.folded.find(ToLowerCE(base)); at != side.folded.end()) return at->second;
+  return -1;
+}
+
+void WordFormCollector::Offer(FormLanguage language, const std::string& form,
+                              const std::string& base) {
+  ++stats_.offered;
+  const Side& side = language == FormLanguage::kEnglish ? english_ : czech_;
+  std::string base1250, form1250;
+  if (!ToCp1250(base, &base1250) || !ToCp1250(form, &form1250)) {
+    ++stats_.notCp1250;
+    return;
+  }
+  const long id = HeadwordOf(side, base1250);
+  if (id < 0) {
+    ++stats_.baseNotHeadword;
+    return;
+  }
+  if (side.folded.count(ToLowerCE(form1250))) {
+    ++stats_.formIsHeadword;
+    return;
+  }
+  std::vector<std::uint32_t>& bases = forms_[form1250];
+  if (std::find(bases.begin(), bases.end(), static_cast<std::uint32_t>(id)) != bases.end()) return;
+  bases.push_back(static_cast<std::uint32_t>(id));
+  ++stats_.kept;
+}
+
+std::vector<WordFormEntry> WordFormCollector::Entries() const {
+  std::vector<WordFormEntry> entries;
+  entries.reserve(forms_.size());
+  for (const auto& [form, bases] : forms_) {
+    std::string text;
+    for (std::uint32_t id : bases) {
+      if (!text.empty()) text += '/';
+      text += spellings_[id] + '*';
+    }
+    entries.push_back({form, std::move(text)});
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const WordFormEntry& a, const WordFormEntry& b) { return a.form < b.form; });
+  return entries;
+}
+
+}  // namespace vokra::make

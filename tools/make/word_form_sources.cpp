@@ -1,0 +1,49 @@
+#include "word_form_sources.h"
+
+#include <fstream>
+
+#include "affix_expander.h"
+
+namespace vokra::make {
+
+long DictionaryWordCount(const std::string& dicPath) {
+  std::ifstream in(dicPath, std::ios::binary);
+  std::string first;
+  if (!in || !std::getline(in, first)) return 0;
+  try {
+    return std::stol(first);
+  } catch (...) {
+    return 0;
+  }
+}
+
+bool CollectWordForms(const std::vector<IrregularForm>& irregular,
+                      const std::vector<HunspellDictionary>& dictionaries,
+                      WordFormCollector* collector, const std::function<void(long)>& progress,
+                      std::string* error) {
+  for (const IrregularForm& f : irregular)
+    collector->Offer(f.language == "EN" ? FormLanguage::kEnglish : FormLanguage::kCzech, f.form,
+                     f.base);
+  long lines = 0;
+  for (const HunspellDictionary& dictionary : dictionaries) {
+    AffixExpander expander;
+    if (!expander.LoadAffixes(dictionary.affPath, error)) return false;
+    std::ifstream in(dictionary.dicPath, std::ios::binary);
+    if (!in) {
+      *error = "cannot read " + dictionary.dicPath;
+      return false;
+    }
+    std::string line;
+    std::getline(in, line);  // the word count
+    const auto offer = [&](const std::string& form, const std::string& base) {
+      collector->Offer(dictionary.language, form, base);
+    };
+    while (std::getline(in, line)) {
+      expander.ExpandLine(line, offer);
+      if (++lines % 2000 == 0 && progress) progress(lines);
+    }
+  }
+  return true;
+}
+
+}  // namespace vokra::make
