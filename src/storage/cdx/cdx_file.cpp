@@ -16,8 +16,9 @@ namespace {
 constexpr std::uint64_t kMarkOffset = 0x1E0;
 constexpr char kMarkMagic[4] = {'V', 'O', 'K', 'W'};
 // Bytes far beyond any real index locked (never written) to share open modes
-// between processes: writers hold a read lock on the first, processes denying
-// writes to others hold one on the second.
+// between opens: writers hold a read lock on the first, opens denying writes
+// to others hold one on the second. Open-file-description locks, so that
+// closing another descriptor of the file does not drop them.
 constexpr off_t kWriterByte = 0x7FFFFFF0;
 constexpr off_t kDenyWriteByte = 0x7FFFFFF1;
 
@@ -27,7 +28,7 @@ bool LockShared(int fd, off_t at) {
   lock.l_whence = SEEK_SET;
   lock.l_start = at;
   lock.l_len = 1;
-  return fcntl(fd, F_SETLK, &lock) == 0;
+  return fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
 // True when another process holds a lock on the byte.
@@ -37,7 +38,7 @@ bool HeldByOther(int fd, off_t at) {
   lock.l_whence = SEEK_SET;
   lock.l_start = at;
   lock.l_len = 1;
-  if (fcntl(fd, F_GETLK, &lock) != 0) return false;
+  if (fcntl(fd, F_OFD_GETLK, &lock) != 0) return false;
   return lock.l_type != F_UNLCK;
 }
 
