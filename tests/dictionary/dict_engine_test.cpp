@@ -150,12 +150,12 @@ TEST_F(DictSet, PairsSurviveWriteAndRead) {
       {"house", "d\xF9m", "", ""},
       {"extraordinarily long word", "mimo\xF8\xE1" "dn\xEC dlouh\xE9 slovo", "", ""},
       {"go (went, gone)", "j\xEDt (\x9Al)", "", ""},
-      {"exactlytwentyletters", "p\xF8esn\xEC dvacet znak\xF9", "", ""},
+      {"exactlytwentyletters", "p\xF8" "esn\xEC dvacet znak\xF9", "", ""},
       {"London", "Lond\xFDn", "", ""},
       {"Chapter", "Chata (na hor\xE1" "ch)", "", ""},
       {"CHAPTER", "CHATA", "", ""},
       {"a very long phrase with blanks in it", "(pozn\xE1mka na za\xE8\xE1tku) a text", "", ""},
-      {"abcdefghijklmnopqrs tuv", "devaten\xE1ct znak\xF9 a mezera", "", ""},
+      {"abcdefghijklmnopqrs tuv", "devaten\xE1" "ct znak\xF9 a mezera", "", ""},
       {longest, "x", "", ""},
   };
   for (int direction : {0, 1}) {

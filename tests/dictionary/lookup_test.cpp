@@ -140,7 +140,7 @@ TEST_F(Lookup, CaseFoldingModeFindsCapitalisedHeadwords) {
 TEST_F(Lookup, CzechHeadwordsWithCh) {
   const std::vector<RawPair> pairs = {
       {"cottage", "chata", ' '}, {"hut", "chata", ' '}, {"hat", "hata"}, {"chapter", "chapadlo"},
-      {"ice", "led"}, {"hut2", "ch\xFD\xB9e"}, {"cisco", "cizinec"}};
+      {"ice", "led"}, {"hut2", "ch\xFD\xB9" "e"}, {"cisco", "cizinec"}};
   const std::string path = CreateBulkSet(dir_.path(), {}, 2, pairs);
   CDictEngine engine;
   ASSERT_TRUE(engine.OpenSet("EN", path, 1, 0));
