@@ -1,6 +1,10 @@
 #include "dictionary/grammar_list.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "dictionary/flat_file.h"
 #include "platform/folders.h"
@@ -114,14 +118,54 @@ bool CCorGrm::AppendLine(std::string_view line) {
 }
 
 // The text source is normally written in key order already; checking that
-// first spares the sort.
+// first spares the sort. Otherwise the records are ordered through a table
+// of (first eight key bytes, position) pairs, which sorts far faster than
+// moving 106-byte records, and then moved once each into their places.
 void CCorGrm::SortLoaded() {
-  for (std::size_t i = 2; i <= Count(); ++i) {
-    if (CompareRecords(At(i - 1), At(i)) > 0) {
-      SortQuick();
-      return;
+  const std::size_t count = Count();
+  std::size_t i = 2;
+  while (i <= count && CompareRecords(At(i - 1), At(i)) <= 0) ++i;
+  if (i > count) return;
+
+  struct Entry {
+    std::uint64_t prefix;  // big-endian: compares like the bytes
+    std::size_t from;      // 1-based position of the record that belongs here
+  };
+  std::vector<Entry> order;
+  try {
+    order.reserve(count);
+  } catch (const std::bad_alloc&) {
+    SortQuick();
+    return;
+  }
+  for (std::size_t p = 1; p <= count; ++p) {
+    const unsigned char* key = At(p) + kKeyOffset;
+    std::uint64_t prefix = 0;
+    for (std::size_t b = 0; b < 8; ++b) prefix = (prefix << 8) | key[b];
+    order.push_back({prefix, p});
+  }
+  std::sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    return CompareRecords(At(a.from), At(b.from)) < 0;
+  });
+  // Apply the permutation cycle by cycle; a placed entry points at itself.
+  unsigned char held[kRecordSize];
+  for (std::size_t start = 1; start <= count; ++start) {
+    if (order[start - 1].from == start) continue;
+    std::memcpy(held, At(start), kRecordSize);
+    std::size_t at = start;
+    for (;;) {
+      const std::size_t from = order[at - 1].from;
+      order[at - 1].from = at;
+      if (from == start) {
+        std::memcpy(At(at), held, kRecordSize);
+        break;
+      }
+      std::memcpy(At(at), At(from), kRecordSize);
+      at = from;
     }
   }
+  SetModified(true);
 }
 
 bool CCorGrm::LoadGrammarText(const std::string& path) {

@@ -64,6 +64,28 @@ TEST(GrammarListTest, TextSourceIsSortedAndSearched) {
   EXPECT_EQ(grammar.LookupGrammar("apple", &value, &label), kGrammarNoSource);
 }
 
+TEST(GrammarListTest, ShuffledListWithSharedPrefixesIsSortedWhole) {
+  // Keys that agree in their first eight bytes and differ later, plus keys
+  // shorter than eight bytes, in a scrambled order.
+  std::vector<std::string> keys;
+  for (int i = 0; i < 600; ++i) keys.push_back("samepref" + std::to_string((i * 7919) % 600));
+  for (int i = 0; i < 50; ++i) keys.push_back(std::string(1, static_cast<char>('a' + i % 26)) + std::to_string(i));
+  std::string lines;
+  for (const auto& k : keys) lines += k + "\\" + k.substr(k.size() - 2) + "\n";
+  test::ScratchDir dir;
+  test::WriteFile(dir / "G.EN", lines);
+  CCorGrm grammar;
+  ASSERT_TRUE(grammar.LoadGrammarText((dir / "G.EN").string()));
+  ASSERT_EQ(grammar.Count(), keys.size());
+  for (std::size_t i = 2; i <= grammar.Count(); ++i)
+    ASSERT_LT(grammar.CompareRecords(grammar.At(i - 1), grammar.At(i)), 0) << i;
+  for (const auto& k : keys) {
+    std::string value, label;
+    ASSERT_EQ(grammar.LookupGrammar(k, &value, &label), kGrammarTextHit) << k;
+    EXPECT_EQ(value, k.substr(k.size() - 2));
+  }
+}
+
 TEST(GrammarListTest, ANewLoadClearsAnEarlierAbort) {
   test::ScratchDir dir;
   std::string lines;
