@@ -125,7 +125,29 @@ class CdxModel : public ::testing::TestWithParam<bool> {
       }
       ASSERT_EQ(i, 0u) << when << " " << m.tag->name();
       for (int s = 0; s < 20; ++s) checkSeek(m, expected);
+      checkPositions(m, expected);
     }
+  }
+
+  // Positions run from 0.0 at the first key to 1.0 at the last, never
+  // backwards; going to a position and reading it back stays close.
+  void checkPositions(TagModel& m, const std::vector<Entry>& expected) {
+    if (expected.size() < 2) return;
+    CdxTag::Cursor c = m.tag->cursor();
+    double previous = -1;
+    for (int r = c.first(); r == 0; r = c.next()) {
+      double p = c.position();
+      ASSERT_GE(p, previous - 1e-9) << m.tag->name();
+      previous = p;
+    }
+    ASSERT_NEAR(previous, 1.0, 1e-9) << m.tag->name();
+    ASSERT_EQ(c.goPosition(0.0), 0);
+    ASSERT_EQ(c.recno(), expected.front().second) << m.tag->name();
+    ASSERT_NEAR(c.position(), 0.0, 1e-9);
+    ASSERT_EQ(c.goPosition(1.0), 0);
+    ASSERT_EQ(c.recno(), expected.back().second) << m.tag->name();
+    ASSERT_EQ(c.goPosition(0.5), 0);
+    ASSERT_NEAR(c.position(), 0.5, 0.25) << m.tag->name();
   }
 
   void checkSeek(TagModel& m, const std::vector<Entry>& expected) {
