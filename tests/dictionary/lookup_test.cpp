@@ -6,6 +6,7 @@
 
 #include "dict_test_set.h"
 #include "dictionary/dict_engine.h"
+#include "dictionary/scan_patterns.h"
 #include "platform/pump.h"
 #include "storage/db_table.h"
 #include "support/fixtures.h"
@@ -344,6 +345,42 @@ TEST_F(Lookup, ScansFindTextAndTypesWithProgressAndEscape) {
   EXPECT_EQ(engine.ScanRecordNumber(), 0);
   engine.GoRecord(453);
   EXPECT_EQ(CurrentHeadword(engine), "cat");
+}
+
+TEST_F(Lookup, ListSearchPatternsAndRestsOfLongHeadwords) {
+  const std::string path = CreateSet(dir_.path());
+  CDictEngine engine;
+  ASSERT_TRUE(engine.OpenSet("EN", path, 0, 0));  // English: foreign text stored as typed
+  struct Case {
+    const char* typed;
+    ScanPatterns expected;
+  };
+  const Case cases[] = {
+      {"cat", {"cat", "Cat", "at", "cat"}},
+      {"Cat", {"Cat", "cat", "at", "cat"}},
+      {" cat", {" cat", " Cat", "at", " cat"}},
+      {"c", {"c", "C", "c", "c"}},
+      {"", {"", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const ScanPatterns p = ListSearchPatterns(c.typed, true);
+    EXPECT_EQ(p.first, c.expected.first);
+    EXPECT_EQ(p.second, c.expected.second);
+    EXPECT_EQ(p.third, c.expected.third);
+    EXPECT_EQ(p.fourth, c.expected.fourth);
+  }
+  // The scan sees a headword's continuation as part of its text.
+  const long longOne = AddPair(engine, "a headword whose very end is special", "x");
+  AddPair(engine, "short", "y");
+  AddPair(engine, "go (special use)", "z");
+  const ScanPatterns special = ListSearchPatterns("special", true);
+  engine.ScanBegin();
+  std::vector<long> found;
+  for (bool first = true; engine.ScanForText(first, special, {}) == 1; first = false)
+    found.push_back(engine.ScanRecordNumber());
+  engine.ScanEnd();
+  EXPECT_EQ(found, (std::vector<long>{longOne, longOne + 2}));
 }
 
 }  // namespace
