@@ -14,6 +14,7 @@
 #include <string>
 
 #include "freedict_pairs.h"
+#include "phrase_writer.h"
 #include "platform/folders.h"
 #include "progress_bar.h"
 #include "set_writer.h"
@@ -39,7 +40,8 @@ int Usage() {
 std::string Stamp(const Sources& sources) {
   std::string stamp = kStampVersion;
   for (const SourceFile* f : {&sources.freedictIndex, &sources.freedictData, &sources.englishWords,
-                              &sources.czechWords, &sources.irregularForms}) {
+                              &sources.czechWords, &sources.irregularForms,
+                              &sources.czechThesaurus}) {
     std::error_code ec;
     auto size = std::filesystem::file_size(f->path, ec);
     auto time = std::filesystem::last_write_time(f->path, ec).time_since_epoch().count();
@@ -116,6 +118,19 @@ int main(int argc, char** argv) {
   }
   progress.End(std::to_string(set.pairs) + " pairs written, " + std::to_string(set.refused) +
                " refused");
+
+  progress.Begin("writing phrase tables, corpora and synonyms", 0);
+  PhraseDataResult phrases =
+      WritePhraseData(options.out, "ENCZ.DBF", pairs, sources.czechThesaurus.path);
+  if (!phrases.error.empty()) {
+    std::fprintf(stderr, "vokra-make: %s\n", phrases.error.c_str());
+    return 2;
+  }
+  progress.End(std::to_string(phrases.sentencePairs) + " phrase pairs, " +
+               std::to_string(phrases.synonymGroups) + " synonym groups (" +
+               std::to_string(phrases.synonymRows) + " words) of " +
+               std::to_string(phrases.thesaurusGroups) + " in the thesaurus; " +
+               std::to_string(phrases.phrasesSearched) + " phrases searched back");
 
   std::ofstream(stampPath, std::ios::binary) << stamp;
   return 0;

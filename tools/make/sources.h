@@ -18,6 +18,7 @@ struct Sources {
   SourceFile czechAffixes{"/usr/share/hunspell/cs_CZ.aff", "hunspell-cs"};
   SourceFile czechWords{"/usr/share/hunspell/cs_CZ.dic", "hunspell-cs"};
   SourceFile irregularForms{"", "vokra (data/make/irregular-forms.txt)"};
+  SourceFile czechThesaurus{"/usr/share/mythes/th_cs_CZ_v2.dat", "mythes-cs"};
 
   // The sources that are missing, as "PATH (install the package NAME)".
   std::vector<std::string> Missing() const;
