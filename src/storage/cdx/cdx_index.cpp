@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 #include <strings.h>
 
 #include "storage/cdx/cdx_expression.h"
@@ -190,38 +189,47 @@ int CdxIndex::create(const std::string& path, const std::vector<CdxTagDefinition
 
 namespace {
 
-// Every record's key for one tag, sorted by (key, record).
-struct SortedKeys {
-  std::string keys;
+// Every record's key for one tag, gathered while the records are read once,
+// then sorted by (key, record).
+struct TagKeys {
+  std::string keys;  // keyLength apart
   std::vector<std::uint32_t> recnos;
 };
 
-SortedKeys CollectKeys(const CdxTag& tag, int keyLength, const std::vector<std::string>& records) {
-  std::string flat;
-  std::vector<std::uint32_t> recnos;
-  std::string key;
-  for (size_t i = 0; i < records.size(); ++i) {
-    if (!tag.keyFor(records[i], &key)) continue;
-    flat.append(key);
-    recnos.push_back(static_cast<std::uint32_t>(i + 1));
-  }
-  std::vector<std::uint32_t> order(recnos.size());
-  std::iota(order.begin(), order.end(), 0u);
-  const char* base = flat.data();
-  const size_t length = static_cast<size_t>(keyLength);
-  std::stable_sort(order.begin(), order.end(), [base, length](std::uint32_t a, std::uint32_t b) {
-    return std::memcmp(base + a * length, base + b * length, length) < 0;
+std::uint64_t LeadingBytes(const char* key, size_t length) {
+  std::uint64_t v = 0;
+  for (size_t i = 0; i < 8; ++i) v = (v << 8) | (i < length ? static_cast<unsigned char>(key[i]) : 0);
+  return v;
+}
+
+// Sorts by the first 8 key bytes as one number, then the rest, then record
+// number (already ascending in gathering order); a unique tag keeps the first
+// record of each key.
+TagKeys Sorted(const TagKeys& gathered, size_t length, bool unique) {
+  struct Item {
+    std::uint64_t lead;
+    std::uint32_t index;
+  };
+  std::vector<Item> items(gathered.recnos.size());
+  const char* base = gathered.keys.data();
+  for (std::uint32_t i = 0; i < items.size(); ++i) items[i] = {LeadingBytes(base + i * length, length), i};
+  std::sort(items.begin(), items.end(), [base, length](const Item& a, const Item& b) {
+    if (a.lead != b.lead) return a.lead < b.lead;
+    if (length > 8) {
+      int c = std::memcmp(base + a.index * length + 8, base + b.index * length + 8, length - 8);
+      if (c != 0) return c < 0;
+    }
+    return a.index < b.index;
   });
-  SortedKeys sorted;
-  sorted.keys.reserve(flat.size());
-  sorted.recnos.reserve(recnos.size());
-  for (std::uint32_t i : order) {
-    std::string_view k(base + i * length, length);
-    if (tag.unique() && !sorted.recnos.empty() &&
-        std::string_view(sorted.keys).substr(sorted.keys.size() - length) == k)
-      continue;  // a unique tag keeps the first record of each key
+  TagKeys sorted;
+  sorted.keys.reserve(gathered.keys.size());
+  sorted.recnos.reserve(items.size());
+  for (const Item& item : items) {
+    std::string_view k(base + item.index * length, length);
+    if (unique && !sorted.recnos.empty() && std::string_view(sorted.keys).substr(sorted.keys.size() - length) == k)
+      continue;
     sorted.keys.append(k);
-    sorted.recnos.push_back(recnos[i]);
+    sorted.recnos.push_back(gathered.recnos[item.index]);
   }
   return sorted;
 }
@@ -274,11 +282,17 @@ int CdxIndex::build(const std::vector<CdxTagDefinition>& definitions, CdxRecordS
     file_->setFault("impossible record count");
     return kErrData;
   }
-  std::vector<std::string> rows(static_cast<size_t>(count));
+  std::vector<TagKeys> gathered(tags_.size());
+  std::string record, key;
   for (long r = 1; r <= count; ++r) {
-    if (!records.read(r, &rows[r - 1])) {
+    if (!records.read(r, &record)) {
       file_->setFault("record " + std::to_string(r) + " cannot be read");
       return kErrData;
+    }
+    for (size_t t = 0; t < tags_.size(); ++t) {
+      if (!tags_[t]->keyFor(record, &key)) continue;
+      gathered[t].keys.append(key);
+      gathered[t].recnos.push_back(static_cast<std::uint32_t>(r));
     }
   }
 
@@ -312,9 +326,11 @@ int CdxIndex::build(const std::vector<CdxTagDefinition>& definitions, CdxRecordS
     result = directory_->build(keys, offsets);
     if (result != 0) return result;
   }
-  for (auto& tag : tags_) {
-    SortedKeys sorted = CollectKeys(*tag, tag->keyLength(), rows);
-    result = tag->tree_->build(sorted.keys, sorted.recnos);
+  for (size_t t = 0; t < tags_.size(); ++t) {
+    CdxTag& tag = *tags_[t];
+    TagKeys sorted = Sorted(gathered[t], static_cast<size_t>(tag.keyLength()), tag.unique());
+    gathered[t] = TagKeys();
+    result = tag.tree_->build(sorted.keys, sorted.recnos);
     if (result != 0) return result;
   }
 
