@@ -24,6 +24,8 @@ TEST(DbfValueTest, AssignAndShowEveryType) {
       {'N', 8, 2, "3.5", 0, "    3.50"},
       {'N', 8, 2, " -12.345 ", 0, "  -12.35"},
       {'N', 8, 2, "-0.001", 0, "    0.00"},  // no negative zero
+      {'N', 5, 1, "-2.25", 0, " -2.3"},       // halves round away from zero
+      {'N', 5, 1, "0.05", 0, "  0.1"},
       {'N', 5, 0, "123456", -1, "*****"},   // does not fit: the overflow mark, never a cut number
       {'N', 5, 0, "12abc", -1, "    7"},    // not a number: left as it was
       {'N', 5, 0, "", 0, "     "},

@@ -58,7 +58,11 @@ bool ParseNumber(std::string_view text, double* value) {
   return true;
 }
 
+// Fixed-point text rounded half away from zero (as people and other xBase
+// software round), not the C library's half-to-even.
 std::string FormatFixed(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  if (std::fabs(value * scale) < 9e15) value = std::round(value * scale) / scale;
   char buf[400];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
   return buf;
