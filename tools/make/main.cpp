@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "companion_steps.h"
 #include "freedict_pairs.h"
 #include "phrase_writer.h"
 #include "platform/folders.h"
@@ -25,7 +26,7 @@ namespace {
 using namespace vokra::make;
 
 constexpr const char* kStampName = "vokra-make.stamp";
-constexpr const char* kStampVersion = "vokra-make 1";
+constexpr const char* kStampVersion = "vokra-make 2";
 
 struct Options {
   std::filesystem::path out;
@@ -40,8 +41,8 @@ int Usage() {
 std::string Stamp(const Sources& sources) {
   std::string stamp = kStampVersion;
   for (const SourceFile* f : {&sources.freedictIndex, &sources.freedictData, &sources.englishWords,
-                              &sources.czechWords, &sources.irregularForms,
-                              &sources.czechThesaurus}) {
+                              &sources.englishAffixes, &sources.czechWords, &sources.czechAffixes,
+                              &sources.irregularForms, &sources.czechThesaurus}) {
     std::error_code ec;
     auto size = std::filesystem::file_size(f->path, ec);
     auto time = std::filesystem::last_write_time(f->path, ec).time_since_epoch().count();
@@ -118,6 +119,12 @@ int main(int argc, char** argv) {
   }
   progress.End(std::to_string(set.pairs) + " pairs written, " + std::to_string(set.refused) +
                " refused");
+
+  // Word forms, grammar table with pronunciations, spelling dictionaries.
+  if (!WriteCompanionFiles(options.out, sources, pairs, progress, &error)) {
+    std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
+    return 2;
+  }
 
   progress.Begin("writing phrase tables, corpora and synonyms", 0);
   PhraseDataResult phrases =
