@@ -14,6 +14,9 @@ namespace vokra {
 
 namespace {
 
+// Chunks are read from the file in blocks of at least this size.
+constexpr std::size_t kReadAhead = 1 << 20;
+
 // f_type values of file systems whose files live elsewhere.
 bool IsRemoteFileSystemType(unsigned long type) {
   switch (type) {
@@ -60,7 +63,8 @@ int PluginFileCopy(const std::string& source, const std::string& destination) {
 CorpusFileCache::CorpusFileCache() { slots_.reserve(kCorpusCacheSlots); }
 
 CorpusFileCache::~CorpusFileCache() {
-  if (keptFd_ >= 0) ::close(keptFd_);
+  file_.Close();
+  chunkFile_.Close();
 }
 
 std::filesystem::path CorpusFileCache::NameFor(const std::filesystem::path& original) const {
@@ -70,6 +74,10 @@ std::filesystem::path CorpusFileCache::NameFor(const std::filesystem::path& orig
 }
 
 const CorpusFileCache::Slot* CorpusFileCache::SlotFor(const std::filesystem::path& original) {
+  // The same original asked again (every chunk of a search) is answered
+  // without looking at the file system.
+  for (const Slot& slot : slots_)
+    if (slot.original == original) return &slot;
   const std::filesystem::path name = NameFor(original);
   for (const Slot& slot : slots_)
     if (slot.name == name) return &slot;
@@ -80,6 +88,7 @@ const CorpusFileCache::Slot* CorpusFileCache::SlotFor(const std::filesystem::pat
 
   Slot slot;
   slot.name = name;
+  slot.original = original;
   if (name != original) {
     bool load = std::filesystem::exists(name, ec);
     if (!load) {
@@ -97,34 +106,43 @@ const CorpusFileCache::Slot* CorpusFileCache::SlotFor(const std::filesystem::pat
         slot.loaded = true;
     }
   }
+  slot.exists = std::filesystem::exists(slot.name, ec);
   slots_.push_back(std::move(slot));
   return &slots_.back();
 }
 
 std::filesystem::path CorpusFileCache::SourceOf(const std::filesystem::path& original) {
   const Slot* slot = SlotFor(original);
-  std::error_code ec;
-  if (slot && std::filesystem::exists(slot->name, ec)) return slot->name;
-  return original;
+  return slot && slot->exists ? slot->name : original;
 }
 
-bool CorpusFileCache::OpenKept(const std::filesystem::path& file) {
-  if (keptFd_ >= 0 && keptPath_ == file) return true;
-  if (keptFd_ >= 0) ::close(keptFd_);
-  keptFd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  keptPath_ = keptFd_ >= 0 ? file : std::filesystem::path();
-  return keptFd_ >= 0;
+bool CorpusFileCache::KeptFile::Open(const std::filesystem::path& file) {
+  if (fd >= 0 && path == file) return true;
+  Close();
+  fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  path = file;
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) size = static_cast<std::int64_t>(info.st_size);
+  return true;
+}
+
+void CorpusFileCache::KeptFile::Close() {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+  size = -1;
+  path.clear();
 }
 
 bool CorpusFileCache::ReadAt(const std::filesystem::path& file, std::int64_t offset,
                              std::size_t count, std::string* out) {
   out->clear();
-  if (!OpenKept(file)) return false;
+  if (!file_.Open(file)) return false;
   if (offset < 0) return true;
   out->resize(count);
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t n = ::pread(keptFd_, out->data() + done, count - done,
+    const ssize_t n = ::pread(file_.fd, out->data() + done, count - done,
                               static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
@@ -133,11 +151,43 @@ bool CorpusFileCache::ReadAt(const std::filesystem::path& file, std::int64_t off
   return true;
 }
 
+bool CorpusFileCache::ReadChunk(const std::filesystem::path& file, std::int64_t offset,
+                                std::size_t count, std::string_view* out) {
+  *out = {};
+  if (chunkFile_.path != file) chunkLength_ = 0;
+  if (!chunkFile_.Open(file)) return false;
+  if (offset < 0) return true;
+  // Served from the read-ahead when it holds the whole request (or all the
+  // file has from there).
+  const std::int64_t size = chunkFile_.size;
+  const std::int64_t wantEnd = std::min<std::int64_t>(offset + static_cast<std::int64_t>(count), size);
+  if (chunkLength_ > 0 && offset >= chunkOffset_ &&
+      wantEnd <= chunkOffset_ + static_cast<std::int64_t>(chunkLength_)) {
+    const std::size_t at = static_cast<std::size_t>(offset - chunkOffset_);
+    *out = std::string_view(chunk_.get() + at, static_cast<std::size_t>(std::max<std::int64_t>(wantEnd - offset, 0)));
+    return true;
+  }
+  const std::size_t read = std::max(count, kReadAhead);
+  if (read > chunkCapacity_) {
+    chunk_ = std::make_unique<char[]>(read);
+    chunkCapacity_ = read;
+  }
+  std::size_t done = 0;
+  while (done < read) {
+    const ssize_t n = ::pread(chunkFile_.fd, chunk_.get() + done, read - done,
+                              static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  chunkOffset_ = offset;
+  chunkLength_ = done;
+  *out = std::string_view(chunk_.get(), std::min(done, count));
+  return true;
+}
+
 std::int64_t CorpusFileCache::SizeOf(const std::filesystem::path& file) {
-  if (!OpenKept(file)) return -1;
-  struct stat info {};
-  if (fstat(keptFd_, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
-  return static_cast<std::int64_t>(info.st_size);
+  if (!file_.Open(file)) return -1;
+  return file_.size;
 }
 
 }  // namespace vokra

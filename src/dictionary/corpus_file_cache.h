@@ -11,6 +11,7 @@
 // 1,047,576 bytes of them. A file on a local file system is read where it is.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ class CorpusFileCache {
     std::filesystem::path name;  // the local copy, or the original file
     std::string bytes;           // the loaded first bytes (may be empty)
     bool loaded = false;
+    std::filesystem::path original;
+    bool exists = false;  // the slot's file was there when the slot was taken
   };
 
   CorpusFileCache();
@@ -65,19 +68,45 @@ class CorpusFileCache {
   // end is not an error.
   bool ReadAt(const std::filesystem::path& file, std::int64_t offset, std::size_t count,
               std::string* out);
+  // The same into a buffer the cache keeps for the next call (no copy, no
+  // clearing); the view is valid until the next read.
+  bool ReadChunk(const std::filesystem::path& file, std::int64_t offset, std::size_t count,
+                 std::string_view* out);
+  // Closes the kept files and drops the read-ahead, so that the next reads
+  // see the files as they are now (called at the start of every search).
+  void ForgetReads() {
+    file_.Close();
+    chunkFile_.Close();
+    chunkLength_ = 0;
+  }
   // The size of a file, or -1 when it cannot be opened.
   std::int64_t SizeOf(const std::filesystem::path& file);
 
  private:
+  // An open file kept between calls (one for chunked scanning, one for the
+  // other reads, so that reading linked records does not disturb a scan).
+  struct KeptFile {
+    std::filesystem::path path;
+    int fd = -1;
+    std::int64_t size = -1;
+    bool Open(const std::filesystem::path& file);
+    void Close();
+  };
+
   std::filesystem::path NameFor(const std::filesystem::path& original) const;
-  bool OpenKept(const std::filesystem::path& file);
 
   std::filesystem::path localFolder_;
   bool localCopies_ = false;
   bool allRemote_ = false;
   std::vector<Slot> slots_;
-  std::filesystem::path keptPath_;
-  int keptFd_ = -1;
+  // Read-ahead buffer of ReadChunk: bytes [chunkOffset_, + chunkLength_)
+  // of the kept file.
+  KeptFile chunkFile_;
+  std::unique_ptr<char[]> chunk_;
+  std::size_t chunkCapacity_ = 0;
+  std::int64_t chunkOffset_ = 0;
+  std::size_t chunkLength_ = 0;
+  KeptFile file_;
 };
 
 }  // namespace vokra

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "text/case_tables.h"
 
 namespace vokra {
@@ -18,12 +22,37 @@ bool IsFollowerPunct(unsigned char c) {
   return IsBoundaryByte(c) || (c != 0 && std::strchr(" .,;?!", c) != nullptr);
 }
 
-// Letters common in running text make poor pivots; prefer the others.
+// Letters common in running text make poor pivots; prefer the rare ones
+// (ranked by their frequency in English and Czech text).
 int Commonness(unsigned char c) {
-  static const char kCommon[] = "etaoinshrdlcumwfgypbvk";
+  static const char kByFrequency[] = "etaoinshrdlcumwfgypbvkjxqz";
   if (c == ' ') return 100;
-  const char* p = std::strchr(kCommon, c);
-  return p && c ? 50 - static_cast<int>(p - kCommon) : 0;
+  const unsigned char lower = c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+  const char* p = lower ? std::strchr(kByFrequency, lower) : nullptr;
+  return p ? 60 - static_cast<int>(p - kByFrequency) : 0;
+}
+
+// Pivots at least this common (the 16 most frequent letters, the space)
+// make memchr stop too often.
+constexpr int kCommonPivot = 45;
+
+// The first of two bytes in [p, end), in one pass (a letter and its
+// capital); null when neither is there.
+const char* FindEither(const char* p, const char* end, unsigned char a, unsigned char b) {
+#if defined(__SSE2__)
+  const __m128i va = _mm_set1_epi8(static_cast<char>(a));
+  const __m128i vb = _mm_set1_epi8(static_cast<char>(b));
+  for (; end - p >= 16; p += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, va), _mm_cmpeq_epi8(block, vb)));
+    if (mask) return p + __builtin_ctz(static_cast<unsigned>(mask));
+  }
+#endif
+  for (; p < end; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c == a || c == b) return p;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -49,6 +78,8 @@ CorpusMatcher::CorpusMatcher(std::string_view key, int options, const CaseFold& 
   usable_ = !core_.empty() && core_.find(static_cast<char>(kRecordEnd)) == std::string::npos &&
             core_.find(static_cast<char>(kLinkMark)) == std::string::npos;
   if (!usable_) return;
+  exactCore_ = core_;
+  if (trailingSpaceOrPunct_ && exactCore_.size() > 1 && exactCore_.back() == ' ') exactCore_.pop_back();
   // The pivot: the least common byte of the core, found with memchr.
   int best = 1000;
   for (size_t i = 0; i < core_.size(); ++i) {
@@ -60,6 +91,9 @@ CorpusMatcher::CorpusMatcher(std::string_view key, int options, const CaseFold& 
       pivot_ = i;
     }
   }
+  // A rare pivot byte is found fastest with memchr; with only common
+  // letters the exact mode searches the whole key instead.
+  useMemmem_ = caseSensitive_ && best >= kCommonPivot && exactCore_.size() >= 2;
   const unsigned char p = static_cast<unsigned char>(core_[pivot_]);
   pivotVariants_[0] = p;
   pivotVariants_[1] = p;
@@ -76,17 +110,23 @@ CorpusMatcher::CorpusMatcher(std::string_view key, int options, const CaseFold& 
 // The next position >= from (and < limit) where the pivot byte stands,
 // converted to the would-be match start; `limit` when there is none.
 size_t CorpusMatcher::NextCandidate(std::string_view bytes, size_t from, size_t limit) const {
+  if (useMemmem_) {
+    // No rare letter to look for: the exact bytes of the key (without a
+    // final space that may stand for punctuation) are searched as a whole.
+    const size_t n = exactCore_.size();
+    const size_t end = std::min(bytes.size(), limit + n - 1);
+    if (from >= end || end - from < n) return limit;
+    const void* hit = memmem(bytes.data() + from, end - from, exactCore_.data(), n);
+    return hit ? static_cast<size_t>(static_cast<const char*>(hit) - bytes.data()) : limit;
+  }
   const size_t searchFrom = from + pivot_;
   const size_t searchTo = std::min(bytes.size(), limit + pivot_);
   if (searchFrom >= searchTo) return limit;
   const char* base = bytes.data();
-  const void* a = std::memchr(base + searchFrom, pivotVariants_[0], searchTo - searchFrom);
-  const char* hit = static_cast<const char*>(a);
-  if (pivotVariants_[1] != pivotVariants_[0]) {
-    const size_t to = hit ? static_cast<size_t>(hit - base) : searchTo;
-    const void* b = std::memchr(base + searchFrom, pivotVariants_[1], to - searchFrom);
-    if (b) hit = static_cast<const char*>(b);
-  }
+  const char* hit =
+      pivotVariants_[1] == pivotVariants_[0]
+          ? static_cast<const char*>(std::memchr(base + searchFrom, pivotVariants_[0], searchTo - searchFrom))
+          : FindEither(base + searchFrom, base + searchTo, pivotVariants_[0], pivotVariants_[1]);
   return hit ? static_cast<size_t>(hit - base) - pivot_ : limit;
 }
 
@@ -145,6 +185,26 @@ MatchScan CorpusMatcher::Scan(std::string_view bytes, size_t from, size_t limit,
     return p ? static_cast<size_t>(static_cast<const char*>(p) - base) : size;
   };
   auto advanceTo = [&](size_t target) {
+    // Far ahead: start from the last record end before the target that
+    // cannot be a link's value byte (no link mark in the three bytes before
+    // it), instead of walking every record in between.
+    if (target > aligned && target - aligned > 512) {
+      size_t span = target - aligned;
+      while (span > 0) {
+        const void* p = memrchr(base + aligned, kRecordEnd, span);
+        if (!p) break;
+        const size_t q = static_cast<size_t>(static_cast<const char*>(p) - base);
+        if (q < aligned + 3) break;
+        if (base[q - 1] != static_cast<char>(kLinkMark) && base[q - 2] != static_cast<char>(kLinkMark) &&
+            base[q - 3] != static_cast<char>(kLinkMark)) {
+          aligned = q + 1;
+          scan.recordStart = aligned;
+          scan.recordStartKnown = true;
+          break;
+        }
+        span = q - aligned;
+      }
+    }
     while (aligned < target) {
       if (!endValid || nextEnd < aligned) nextEnd = find(kRecordEnd, aligned), endValid = true;
       if (!linkValid || nextLink < aligned) nextLink = find(kLinkMark, aligned), linkValid = true;

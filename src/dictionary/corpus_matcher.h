@@ -79,10 +79,12 @@ class CorpusMatcher {
 
   const CaseFold& fold_;
   std::string core_;       // the key without its leading word-start space
+  std::string exactCore_;  // what the exact mode searches for
   bool caseSensitive_ = false;
   bool anchored_ = false;
   bool trailingSpaceOrPunct_ = false;
   bool usable_ = false;
+  bool useMemmem_ = false;
   size_t pivot_ = 0;       // the core byte used to find candidates
   unsigned char pivotVariants_[2] = {0, 0};
 };

@@ -56,6 +56,7 @@ int SearchCorpusFile(const CorpusContext& context, bool swap, int languageNumber
     parallelFile = Resolve(context.dataFolder, CorpusFileName(setName, !swap, kCorpusTextFile));
 
   CorpusFileCache& cache = *context.cache;
+  cache.ForgetReads();
   const CorpusMatcher matcher(key, options, fold);
   const ParallelRecordReader parallel = [&](std::int64_t offset, std::string* text) {
     if (parallelFile.empty()) return false;

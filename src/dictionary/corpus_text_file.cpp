@@ -111,7 +111,6 @@ int SearchTextFile(CorpusFileCache& cache, const std::filesystem::path& file,
 
     // The bytes to scan: `window` starts at file offset `base`; the scan runs
     // over [from, limit) and may look one byte back and a key's length ahead.
-    std::string chunk;
     std::string_view window;
     std::int64_t base = 0;
     std::size_t from = 0, limit = 0;
@@ -126,8 +125,7 @@ int SearchTextFile(CorpusFileCache& cache, const std::filesystem::path& file,
     } else {
       base = pos > 0 ? pos - 1 : 0;
       const std::size_t want = chunkSize + (pos > 0 ? 1 : 0) + matcher.coreLength() + 1;
-      if (!cache.ReadAt(source, base, want, &chunk)) return kTextCannotOpen;
-      window = chunk;
+      if (!cache.ReadChunk(source, base, want, &window)) return kTextCannotOpen;
       from = static_cast<std::size_t>(pos - base);
       limit = std::min(window.size(), from + chunkSize);
     }
