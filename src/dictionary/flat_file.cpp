@@ -1,5 +1,6 @@
 #include "dictionary/flat_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -94,14 +95,18 @@ bool LineReader::Fill() {
   if (atEnd_ || !file_.isOpen()) return false;
   buffer_.erase(0, pos_);
   pos_ = 0;
+  // Never ask for more than the file still holds (small files stay small).
+  const std::int64_t left = file_.size() - fileOffset_;
+  const std::size_t want =
+      left <= 0 ? 1 : static_cast<std::size_t>(std::min<std::int64_t>(left, kLineBlock));
   std::string block;
-  if (!file_.ReadAt(fileOffset_, kLineBlock, &block)) {
+  if (!file_.ReadAt(fileOffset_, want, &block)) {
     failed_ = true;
     atEnd_ = true;
     return false;
   }
   fileOffset_ += static_cast<std::int64_t>(block.size());
-  if (block.size() < kLineBlock) atEnd_ = true;
+  if (block.size() < want) atEnd_ = true;
   buffer_ += block;
   return !block.empty();
 }

@@ -30,8 +30,8 @@ std::string_view FieldText(const unsigned char* record, std::size_t offset) {
 
 void FillRecord(unsigned char* record, std::string_view key, std::string_view value) {
   std::memset(record, 0, CCorGrm::kRecordSize);
-  std::memcpy(record + CCorGrm::kKeyOffset, key.data(), key.size());
-  std::memcpy(record + CCorGrm::kValueOffset, value.data(), value.size());
+  if (!key.empty()) std::memcpy(record + CCorGrm::kKeyOffset, key.data(), key.size());
+  if (!value.empty()) std::memcpy(record + CCorGrm::kValueOffset, value.data(), value.size());
 }
 
 bool Exists(const std::string& path) { return FindFileNoCase(path).has_value(); }
