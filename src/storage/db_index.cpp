@@ -64,7 +64,7 @@ int DbIndex::reindex() {
   DbfRecordSource records(*table->file);
   int rc = impl_->cdx->reindex(records);
   if (int unlocked = impl_->unlockUpdate(); rc == 0) rc = unlocked;
-  for (auto& tag : impl_->tags) tag->cursor.reset();
+  impl_->bindTags();  // the rebuild made new tags
   table->cursorSynced = false;
   return rc;
 }

@@ -49,10 +49,11 @@ class IndexImpl {
   int unlockUpdate();
   // Detaches the tags (handles to them become empty in effect) and closes.
   void closeIndex();
+  // Points the tag handles at the index's current tags (after a rebuild).
+  void bindTags();
 
  private:
   bool readCounter(std::uint64_t* value) const;
-  void bindTags();
   void detachTags();
 };
 
