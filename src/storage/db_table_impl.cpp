@@ -1,6 +1,7 @@
 #include "storage/db_table_impl.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -9,6 +10,11 @@
 #include "storage/dbf/dbf_lock.h"
 
 namespace vokra {
+
+namespace {
+// An index file is never shorter than its 512-byte header; one page maps it.
+constexpr size_t kHeaderPageSize = 4096;
+}  // namespace
 namespace {
 
 // The byte of an index file that its writers lock while they change it.
@@ -55,14 +61,22 @@ int IndexImpl::open(TableImpl& owner, const std::string& file, std::unique_ptr<C
   // Kept open as long as the index: closing any descriptor of a file drops
   // the process's classic fcntl locks on it.
   watchFd = ::open(path.c_str(), (options.readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
-  if (watchFd < 0 || !readCounter(&seen)) return kErrOpen;
+  if (watchFd < 0) return kErrOpen;
+  // A shared mapping sees other processes' writes as soon as they are made.
+  void* page = ::mmap(nullptr, kHeaderPageSize, PROT_READ, MAP_SHARED, watchFd, 0);
+  if (page != MAP_FAILED) headerPage = static_cast<const volatile unsigned char*>(page);
+  if (!readCounter(&seen)) return kErrOpen;
   bindTags();
   return 0;
 }
 
 bool IndexImpl::readCounter(std::uint64_t* value) const {
   unsigned char bytes[8];
-  if (::pread(watchFd, bytes, sizeof bytes, 4) != static_cast<ssize_t>(sizeof bytes)) return false;
+  if (headerPage) {
+    for (size_t i = 0; i < sizeof bytes; ++i) bytes[i] = headerPage[4 + i];
+  } else if (::pread(watchFd, bytes, sizeof bytes, 4) != static_cast<ssize_t>(sizeof bytes)) {
+    return false;
+  }
   std::memcpy(value, bytes, sizeof bytes);  // free-list head and change counter
   return true;
 }
@@ -138,6 +152,8 @@ void IndexImpl::closeIndex() {
     cdx->close();
   }
   cdx.reset();
+  if (headerPage) ::munmap(const_cast<unsigned char*>(headerPage), kHeaderPageSize);
+  headerPage = nullptr;
   if (watchFd >= 0) ::close(watchFd);
   watchFd = -1;
   table = nullptr;

@@ -36,6 +36,9 @@ class IndexImpl {
   std::string path;
   CdxOpenOptions options;
   int watchFd = -1;           // the index file, for its change counter and update lock
+  // The file's first page mapped shared, so that checking the change counter
+  // before every move costs no system call (null: read it with pread).
+  const volatile unsigned char* headerPage = nullptr;
   std::uint64_t seen = 0;     // change counter this open last saw
   bool updateLocked = false;
 
