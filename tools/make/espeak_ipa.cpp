@@ -6,15 +6,21 @@ namespace vokra::make {
 
 namespace {
 constexpr int kIpaOutput = 0x02;  // phonememode: IPA in UTF-8
-}
 
-EspeakIpa::~EspeakIpa() {
-  if (open_) espeak_Terminate();
+// espeak-ng is one engine per process: it is started once and left running
+// until the process ends. Terminating it while another object still uses it,
+// or starting it again after a terminate, hangs in espeak-ng's own thread.
+bool StartEspeak() {
+  static const bool started = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0) >= 0;
+  return started;
 }
+}  // namespace
+
+EspeakIpa::~EspeakIpa() = default;
 
 bool EspeakIpa::Open(const std::string& voice, std::string* error) {
   if (!open_) {
-    if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0) < 0) {
+    if (!StartEspeak()) {
       *error = "espeak-ng cannot start (is espeak-ng-data installed?)";
       return false;
     }
