@@ -1,7 +1,5 @@
 #include "presentation/hit_style.h"
 
-#include <cctype>
-
 #include "platform/profile.h"
 
 namespace vokra {
@@ -14,21 +12,6 @@ FindColourSet g_colours = DefaultFindColours();
 const char* const kColourKeys[kFindColourCount] = {
     "SYN",        "SENTENCE1", "SENTENCE2", "SENTENCE3", "SENTENCE4",
     "SENTENCE5",  "BACKGROUND", "TEXT1",    "WORD",      "TEXT2"};
-
-// Leading blanks, an optional sign, then digits up to the first non-digit
-// (0 when there are none). Large values saturate so they fail the range test.
-long LeadingNumber(const std::string& text, size_t from) {
-  size_t i = from;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-    value = value > 100000 ? value : value * 10 + (text[i] - '0');
-  return negative ? -value : value;
-}
-
-bool InByteRange(long v) { return v >= 0 && v <= 255; }
 
 }  // namespace
 
@@ -70,33 +53,14 @@ FindColourSet DefaultFindColours() {
           silver,         Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(255, 0, 0), Rgb(0, 0, 255)};
 }
 
-std::optional<Colour> ParseFindColour(const std::string& text) {
-  const long red = LeadingNumber(text, 0);
-  if (!InByteRange(red)) return std::nullopt;
-  const size_t comma1 = text.find(',');
-  if (comma1 == std::string::npos || comma1 == 0) return std::nullopt;
-  const long green = LeadingNumber(text, comma1 + 1);
-  // Green is range-checked too: an out-of-range value would spill into blue.
-  if (!InByteRange(green)) return std::nullopt;
-  const size_t comma2 = text.find(',', comma1 + 1);
-  if (comma2 == std::string::npos) return std::nullopt;
-  const long blue = LeadingNumber(text, comma2 + 1);
-  if (!InByteRange(blue)) return std::nullopt;
-  return Rgb(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue));
-}
-
-std::string FormatFindColour(Colour colour) {
-  return std::to_string(colour & 0xFF) + "," + std::to_string((colour >> 8) & 0xFF) + "," +
-         std::to_string((colour >> 16) & 0xFF);
-}
-
 void LoadFindColours(const ProfileFile& profile) {
   const FindColourSet defaults = DefaultFindColours();
   g_colours = defaults;
   for (int i = 0; i < kFindColourCount; ++i) {
     const std::string text =
-        profile.GetProfileString("COLORS", kColourKeys[i], FormatFindColour(defaults[i]));
-    if (auto colour = ParseFindColour(text)) g_colours[i] = *colour;
+        profile.GetProfileString("COLORS", kColourKeys[i], FormatColour(defaults[i]));
+    Colour colour = 0;
+    if (ParseColour(text, &colour)) g_colours[i] = colour;
   }
   const Colour background = g_colours[kColourBackground];
   if (background == g_colours[kColourText1] || background == g_colours[kColourWord] ||

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/settings/colour_text.h"
+
 namespace vokra {
 
 class ProfileFile;
@@ -43,7 +45,6 @@ enum FindColour : int {
   kFindColourCount = 10,
 };
 
-using Colour = std::uint32_t;  // red + green * 256 + blue * 65536
 using FindColourSet = std::array<Colour, kFindColourCount>;
 
 constexpr Colour Rgb(int r, int g, int b) {
@@ -76,10 +77,5 @@ FindColourSet DefaultFindColours();
 void LoadFindColours(const ProfileFile& profile);
 // The same, from the process-wide profile.
 void LoadFindColours();
-
-// Reads "R,G,B" as stored in the settings; nothing when it does not parse or
-// a component lies outside 0..255.
-std::optional<Colour> ParseFindColour(const std::string& text);
-std::string FormatFindColour(Colour colour);
 
 }  // namespace vokra

@@ -108,10 +108,10 @@ TEST(HitModel, ColourValuesParseOrKeepTheirDefault) {
       {"x,y,z", true, Rgb(0, 0, 0)},
   };
   for (const auto& c : cases) {
-    auto parsed = ParseFindColour(c.text);
-    EXPECT_EQ(parsed.has_value(), c.parses) << c.text;
-    if (parsed && c.parses) {
-      EXPECT_EQ(*parsed, c.colour) << c.text;
+    Colour parsed = 0;
+    EXPECT_EQ(ParseColour(c.text, &parsed), c.parses) << c.text;
+    if (c.parses) {
+      EXPECT_EQ(parsed, c.colour) << c.text;
     }
   }
 }
