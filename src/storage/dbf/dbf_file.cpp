@@ -1,6 +1,7 @@
 #include "storage/dbf/dbf_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +100,7 @@ void TodayYmd(unsigned char* out) {
 }  // namespace
 
 DbfFile::~DbfFile() {
+  unmap();
   if (fd_ >= 0) {
     flush();
     ::close(fd_);
@@ -202,12 +204,37 @@ int DbfFile::refresh() {
 void DbfFile::setReadCache(bool on) {
   cacheOn_ = on;
   dropCache();
+  if (!on) unmap();
+}
+
+void DbfFile::unmap() const {
+  if (map_) ::munmap(const_cast<char*>(map_), mapLength_);
+  map_ = nullptr;
+  mapLength_ = 0;
+}
+
+bool DbfFile::mapRecord(long recno, std::string* record) const {
+  const std::size_t width = static_cast<std::size_t>(recordLength());
+  const std::size_t end = std::size_t(headerLength_) + std::size_t(recno) * width;
+  if (end > mapLength_) {
+    // The table grew (or nothing is mapped yet): map what the file holds now.
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || std::size_t(st.st_size) < end) return false;
+    unmap();
+    void* map = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_SHARED, fd_, 0);
+    if (map == MAP_FAILED) return false;
+    map_ = static_cast<const char*>(map);
+    mapLength_ = std::size_t(st.st_size);
+  }
+  record->assign(map_ + (end - width), width);
+  return true;
 }
 
 int DbfFile::readRecord(long recno, std::string* record) const {
   if (recno < 1 || recno > recordCount_) return kErrStructure;
   const std::size_t width = static_cast<std::size_t>(recordLength());
   if (cacheOn_) {
+    if (mapRecord(recno, record)) return 0;
     if (recno < cacheFirst_ || recno >= cacheFirst_ + cacheCount_) {
       const long perBlock = std::max<long>(1, 32768 / recordLength());
       const long first = (recno - 1) / perBlock * perBlock + 1;

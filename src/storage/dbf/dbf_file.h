@@ -123,6 +123,13 @@ class DbfFile {
   bool cacheOn_ = false;
   mutable std::string cache_;
   mutable long cacheFirst_ = 0, cacheCount_ = 0;
+  // With the read buffer on, records are copied from a shared read-only
+  // mapping of the file (coherent with every pwrite, ours or another
+  // process's); the block buffer above serves where mapping fails.
+  bool mapRecord(long recno, std::string* record) const;
+  void unmap() const;
+  mutable const char* map_ = nullptr;
+  mutable std::size_t mapLength_ = 0;
 };
 
 // Reads records one after another through one buffer (32,768 bytes by
