@@ -90,7 +90,13 @@ GrammarFiles CDictEngine::GrammarFilesFor(const std::string& path) const {
   std::string base = MessageString(kMsgGrammarTable);
   base = base.substr(0, base.find('.'));
   std::string letters = FileNamePart(path).substr(0, 2);
+  // The grammar table lies beside the set when the dictionary maker built
+  // them together, else in the program folder.
   std::string folder = WithTrailingSeparator(ProgramFolder().string());
+  const std::filesystem::path setFolder = std::filesystem::path(path).parent_path();
+  if (FindFileNoCase((setFolder.empty() ? std::filesystem::path(".") : setFolder) /
+                     (base + letters + ".DBF")))
+    folder = WithTrailingSeparator((setFolder.empty() ? std::filesystem::path(".") : setFolder).string());
   GrammarFiles files;
   files.tablePath = folder + base + letters + ".DBF";
   files.indexPath = folder + base + letters + ".CDX";

@@ -26,6 +26,7 @@ void WordFormCompanions::SetOpenSet(int direction, const std::string& dataFolder
   direction_ = direction;
   // A set named without a folder lies in the current one.
   dataFolder_ = dataFolder.empty() ? std::filesystem::path(".") : std::filesystem::path(dataFolder);
+  wordForms_.SetFolder(dataFolder_);
 }
 
 void WordFormCompanions::LoadWordForms(DbContext& context, int languageNumber) {

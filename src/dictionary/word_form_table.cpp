@@ -73,14 +73,20 @@ bool WordFormTable::LoadWordFormsNamed(DbContext& context, const std::string& wo
     datPath_ = ResolveFileNoCase(folder / (bare + ".DAT"));
     return true;
   }
-  auto table = FindFileNoCase(folder / (bare + ".DBF"));
-  auto index = FindFileNoCase(folder / (bare + ".CDX"));
-  if (table && index && OpenTable(context, *table, *index)) {
-    datPath_ = ResolveFileNoCase(folder / (bare + ".DAT"));
-    return true;
+  // The set's own folder (where the dictionary maker puts its companion
+  // files) first, then the program folder.
+  for (const std::filesystem::path& place : {folder, ProgramFolder()}) {
+    auto table = FindFileNoCase(place / (bare + ".DBF"));
+    auto index = FindFileNoCase(place / (bare + ".CDX"));
+    if (table && index && OpenTable(context, *table, *index)) {
+      datPath_ = ResolveFileNoCase(place / (bare + ".DAT"));
+      return true;
+    }
+    auto flat = FindFileNoCase(place / ("COR." + code));
+    if (flat && flat_.Load(*flat)) return true;
+    if (place == ProgramFolder()) break;
   }
-  auto flat = FindFileNoCase(folder / ("COR." + code));
-  return flat && flat_.Load(*flat);
+  return false;
 }
 
 bool WordFormTable::OpenTable(DbContext& context, const std::filesystem::path& table,
