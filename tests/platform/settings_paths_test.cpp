@@ -243,8 +243,8 @@ TEST(SettingKeys, DefaultsAndNamedKeys) {
   EXPECT_EQ(GetSetting(profile, Setting::SavePos), 1);
   EXPECT_EQ(GetSetting(profile, Setting::MainW2), 640);
   EXPECT_EQ(GetSettingText(profile, Setting::FontCzech), "Arial");
-  EXPECT_EQ(KeyOf(SpecOf(Setting::OptionsWord)), MessageString(28));
-  EXPECT_EQ(SectionOf(SpecOf(Setting::OptionsWord)), MessageString(32));
+  EXPECT_EQ(KeyOf(DefinitionOf(Setting::OptionsWord)), MessageString(28));
+  EXPECT_EQ(SectionOf(DefinitionOf(Setting::OptionsWord)), MessageString(32));
   EXPECT_EQ(SavedPositionKey(3), "SAVEPOSL3");
   EXPECT_EQ(HistoryKey(MessageString(2002), 7), "HE7");
   EXPECT_EQ(HistoryKey("QQ", 0), "HX0");

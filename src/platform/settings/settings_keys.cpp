@@ -16,7 +16,7 @@ constexpr int kDictionarySection = 10;
 #define TEXT(id, secMsg, sec, keyMsg, key, def) {Setting::id, secMsg, sec, keyMsg, key, true, 0, def}
 
 // In the order of the Setting enumeration.
-const SettingSpec kSpecs[] = {
+const SettingDefinition kSpecs[] = {
     NUMBER(OptionsWord, kSettingsSection, "", 28, "", 0),
     NUMBER(FillInputFromList, kSettingsSection, "", 19, "", 0),
     NUMBER(AllowSeveralInstances, kSettingsSection, "", 20, "", 0),
@@ -94,36 +94,36 @@ static_assert(sizeof(kSpecs) / sizeof(kSpecs[0]) == static_cast<size_t>(Setting:
 
 }  // namespace
 
-const SettingSpec& SpecOf(Setting id) { return kSpecs[static_cast<int>(id)]; }
+const SettingDefinition& DefinitionOf(Setting id) { return kSpecs[static_cast<int>(id)]; }
 
-std::string SectionOf(const SettingSpec& spec) {
-  return spec.sectionMessage ? MessageString(spec.sectionMessage) : std::string(spec.section);
+std::string SectionOf(const SettingDefinition& setting) {
+  return setting.sectionMessage ? MessageString(setting.sectionMessage) : std::string(setting.section);
 }
 
-std::string KeyOf(const SettingSpec& spec) {
-  return spec.keyMessage ? MessageString(spec.keyMessage) : std::string(spec.key);
+std::string KeyOf(const SettingDefinition& setting) {
+  return setting.keyMessage ? MessageString(setting.keyMessage) : std::string(setting.key);
 }
 
 int GetSetting(const ProfileFile& profile, Setting id) {
-  const SettingSpec& spec = SpecOf(id);
-  return profile.GetProfileInt(SectionOf(spec), KeyOf(spec), spec.defaultNumber);
+  const SettingDefinition& setting = DefinitionOf(id);
+  return profile.GetProfileInt(SectionOf(setting), KeyOf(setting), setting.defaultNumber);
 }
 int GetSetting(Setting id) { return GetSetting(Profile(), id); }
 
 bool PutSetting(Setting id, int value) {
-  const SettingSpec& spec = SpecOf(id);
-  return Profile().WriteProfileInt(SectionOf(spec), KeyOf(spec), value);
+  const SettingDefinition& setting = DefinitionOf(id);
+  return Profile().WriteProfileInt(SectionOf(setting), KeyOf(setting), value);
 }
 
 std::string GetSettingText(const ProfileFile& profile, Setting id) {
-  const SettingSpec& spec = SpecOf(id);
-  return profile.GetProfileString(SectionOf(spec), KeyOf(spec), spec.defaultText);
+  const SettingDefinition& setting = DefinitionOf(id);
+  return profile.GetProfileString(SectionOf(setting), KeyOf(setting), setting.defaultText);
 }
 std::string GetSettingText(Setting id) { return GetSettingText(Profile(), id); }
 
 bool PutSettingText(Setting id, const std::string& value) {
-  const SettingSpec& spec = SpecOf(id);
-  return Profile().WriteProfileString(SectionOf(spec), KeyOf(spec), value);
+  const SettingDefinition& setting = DefinitionOf(id);
+  return Profile().WriteProfileString(SectionOf(setting), KeyOf(setting), value);
 }
 
 bool GetSwitch(Setting id) { return GetSettingText(id) == "1"; }

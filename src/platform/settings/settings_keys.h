@@ -37,7 +37,7 @@ enum class Setting {
   Count
 };
 
-struct SettingSpec {
+struct SettingDefinition {
   Setting id;
   int sectionMessage;   // message string naming the section, or 0
   const char* section;  // the section's fixed name when sectionMessage is 0
@@ -48,9 +48,9 @@ struct SettingSpec {
   const char* defaultText;
 };
 
-const SettingSpec& SpecOf(Setting id);
-std::string SectionOf(const SettingSpec& spec);
-std::string KeyOf(const SettingSpec& spec);
+const SettingDefinition& DefinitionOf(Setting id);
+std::string SectionOf(const SettingDefinition& setting);
+std::string KeyOf(const SettingDefinition& setting);
 
 // Reads and writes through the process-wide profile (Profile()) unless a
 // profile is given.
