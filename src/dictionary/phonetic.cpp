@@ -65,10 +65,13 @@ constexpr PhoneticSymbol kAliases[] = {
     {0xB6, U'\u1D4A'},  // ᵊ (optional schwa) is ə
     {'r', U'\u0280'},   // ʀ is written r
     {'\'', U'\u2019'},  // a typographic apostrophe
+    {'l', U'\u026C'},   // ɬ (voiceless l, Welsh "ll") is written l
 };
 
-// Tie bars join two letters of one sound (t͡ʃ); the bytes simply follow each other.
-bool IsTieBar(char32_t c) { return c == U'\u0361' || c == U'\u035C'; }
+// Marks without a byte of their own: tie bars join two letters of one sound
+// (t͡ʃ), and the syllabic mark (n̩) only says the letter before it carries a
+// syllable; the letters simply follow each other.
+bool IsDroppedMark(char32_t c) { return c == U'\u0361' || c == U'\u035C' || c == U'\u0329'; }
 
 std::array<char32_t, 256> BuildByteTable() {
   std::array<char32_t, 256> table{};
@@ -114,7 +117,7 @@ bool IpaToPhonetic(std::string_view utf8, std::string* bytes) {
       bytes->push_back(static_cast<char>(c));
       continue;
     }
-    if (IsTieBar(c)) continue;
+    if (IsDroppedMark(c)) continue;
     int found = -1;
     for (const auto& symbol : kSymbols)
       if (symbol.ipa == c) found = symbol.byte;

@@ -44,6 +44,12 @@ TEST(PhoneticTest, IpaToBytes) {
   EXPECT_EQ(bytes, "\x95h\xB4l\xB6\xA6");
   EXPECT_TRUE(IpaToPhonetic("t͡ʃɜːɡ", &bytes));  // tie bar dropped, script g is g
   EXPECT_EQ(bytes, "t\xB5\xB0:g");
+  std::string plain;
+  EXPECT_TRUE(IpaToPhonetic("bˈʌʔn̩", &bytes));  // espeak-ng's "button": the syllabic mark is dropped
+  EXPECT_TRUE(IpaToPhonetic("bˈʌʔn", &plain));
+  EXPECT_EQ(bytes, plain);
+  EXPECT_TRUE(IpaToPhonetic("ɬ", &bytes));
+  EXPECT_EQ(bytes, "l");
   EXPECT_FALSE(IpaToPhonetic("a\u4E00b\xFF", &bytes));
   EXPECT_EQ(bytes, "a?b?");
 }
