@@ -15,6 +15,7 @@ int ContinuationTable::open(DbContext& context, const std::string& path) {
     table_.close();
     return kErrStructure;
   }
+  table_.optimize(true);  // rests are read often; locked writes refresh the buffer
   return 0;
 }
 

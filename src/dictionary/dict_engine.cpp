@@ -197,6 +197,9 @@ bool CDictEngine::OpenFiles(const std::string& requested) {
     return false;
   }
   path_ = requested;
+  // While the set is open its records are read through the engine's buffer
+  // (a word-list refill reads twenty neighbours); locks and writes refresh it.
+  main_.optimize(true);
   if (!continuation_.isOpen()) readOnly_ = true;
   companions_->LoadGrammar(context_, GrammarFilesFor(path));
 
