@@ -176,39 +176,27 @@ int DbTable::seekDouble(double key) {
   return seek(text);
 }
 
-int DbTable::top() {
-  if (!isOpen()) return kErrStructure;
-  TableImpl& t = *impl_;
+namespace {
+// The first or last record along the selected tag, or in record order.
+int GoToEnd(TableImpl& t, bool first) {
   if (int rc = t.writeChanged(); rc != 0) return rc;
   if (int rc = t.refreshSelected(); rc != 0) return rc;
   t.file->refresh();
+  int rc;
   if (t.selected && t.selected->tag) {
     if (!t.selected->cursor) t.selected->cursor.emplace(t.selected->tag->cursor());
-    const int rc = t.loadFromCursor(t.selected->cursor->first());
-    if (rc == kEof) t.bof = true;
-    return rc;
+    rc = t.loadFromCursor(first ? t.selected->cursor->first() : t.selected->cursor->last());
+  } else {
+    rc = t.load(first ? 1 : t.recordCount());
   }
-  const int rc = t.load(1);
   if (rc == kEof) t.bof = true;
   return rc;
 }
+}  // namespace
 
-int DbTable::bottom() {
-  if (!isOpen()) return kErrStructure;
-  TableImpl& t = *impl_;
-  if (int rc = t.writeChanged(); rc != 0) return rc;
-  if (int rc = t.refreshSelected(); rc != 0) return rc;
-  t.file->refresh();
-  if (t.selected && t.selected->tag) {
-    if (!t.selected->cursor) t.selected->cursor.emplace(t.selected->tag->cursor());
-    const int rc = t.loadFromCursor(t.selected->cursor->last());
-    if (rc == kEof) t.bof = true;
-    return rc;
-  }
-  const int rc = t.load(t.recordCount());
-  if (rc == kEof) t.bof = true;
-  return rc;
-}
+int DbTable::top() { return isOpen() ? GoToEnd(*impl_, true) : kErrStructure; }
+
+int DbTable::bottom() { return isOpen() ? GoToEnd(*impl_, false) : kErrStructure; }
 
 int DbTable::skip(long n) {
   if (!isOpen()) return kErrStructure;
