@@ -79,7 +79,7 @@ class GrammarFiles {
 const std::map<std::string, std::string> kIpa = {
     {"Polish", "pˈoʊlɪʃ"}, {"polish", "pˈɑːlɪʃ"}, {"dog", "dˈɑːɡ"},     {"apple", "ˈæpəl"},
     {"the", "ðə"},         {"informal", "ɪnfˈɔːɹməl"}, {"hot-dog", "hˈɑːtdɑːɡ"},
-    {"button", "bˈʌʔn̩"},   // U+0329 has no phonetic byte
+    {"xhosa", "ˈǃʰoːsa"},   // the click U+01C3 has no phonetic byte
 };
 
 std::string FakeIpa(const std::string& word) {
@@ -99,14 +99,14 @@ TEST(GrammarFiles, HeadwordsGiveOneRowPerWord) {
 TEST(GrammarFiles, LineIsBuiltFromTheWrittenFiles) {
   English english;
   GrammarFiles files({"Polish", "polish", Cp("dog (informal)"), "the apple", "xyzzy", "hot-dog",
-                      "button"},
+                      "xhosa"},
                      FakeIpa);
   ASSERT_EQ(files.result().error, "");
   EXPECT_EQ(files.verify(), "");
   ASSERT_TRUE(files.opened());
   EXPECT_EQ(files.result().rows, 8);          // every word but "xyzzy"
   EXPECT_EQ(files.result().unpronounced, 1);
-  EXPECT_EQ(files.result().approximated, 1);  // "button"
+  EXPECT_EQ(files.result().approximated, 1);  // "xhosa"
 
   const std::string polish = Phonetic("pˈoʊlɪʃ"), lower = Phonetic("pˈɑːlɪʃ"),
                     dog = Phonetic("dˈɑːɡ"), apple = Phonetic("ˈæpəl");
@@ -119,7 +119,7 @@ TEST(GrammarFiles, LineIsBuiltFromTheWrittenFiles) {
   // A capital the table does not hold: the line builder lowers it.
   EXPECT_EQ(files.Line("Dog"), " [" + dog + "]");
   EXPECT_EQ(files.Line("xyzzy"), "");
-  EXPECT_EQ(PhoneticToIpa(files.Line("button")), " [bˈʌʔn?]");
+  EXPECT_EQ(PhoneticToIpa(files.Line("xhosa")), " [ˈ?ʰoːsa]");
 
   // Each pronunciation is stored once; the first and the last byte of the
   // file address nothing.
