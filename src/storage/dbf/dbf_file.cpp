@@ -282,6 +282,7 @@ int DbfFile::append(std::string_view record, long* recno) {
   ++recordCount_;
   dropCache();
   headerDirty_ = true;
+  countDirty_ = true;
   *recno = recordCount_;
   // Others see the new record at once unless this process holds the append
   // lock for a series of appends (the header is then written on unlock).
@@ -289,12 +290,18 @@ int DbfFile::append(std::string_view record, long* recno) {
 }
 
 int DbfFile::writeHeader() {
+  // The record count is written only by the handle that appended: a handle
+  // that merely changed records may hold a count that another process has
+  // grown since, and writing it back would hide (and let the next append
+  // overwrite) the records appended meanwhile. Such a handle stamps the date.
   unsigned char head[8];
   head[0] = version_;
   TodayYmd(head + 1);
   PutLe32(head + 4, static_cast<std::uint32_t>(recordCount_));
-  if (!FullWrite(fd_, head, sizeof head, 0)) return kErrWrite;
+  const std::size_t length = countDirty_ ? sizeof head : 4;
+  if (!FullWrite(fd_, head, length, 0)) return kErrWrite;
   headerDirty_ = false;
+  countDirty_ = false;
   return 0;
 }
 

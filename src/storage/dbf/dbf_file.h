@@ -113,6 +113,7 @@ class DbfFile {
   int fd_ = -1;
   bool readOnly_ = false;
   bool headerDirty_ = false;
+  bool countDirty_ = false;  // this handle appended: the header's count is its own
   bool appendLocked_ = false;
   std::uint8_t version_ = 0;
   std::uint8_t codePageMark_ = 0;
