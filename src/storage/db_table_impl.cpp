@@ -98,6 +98,25 @@ int IndexImpl::refresh() {
   if (!cdx) return kErrData;  // an earlier reload failed: the index is unusable
   if (!readCounter(&now)) return kErrData;
   if (now == seen) return 0;
+  // Another process changed the index. It changes it under the update
+  // lock: wait for it to finish (shared, so readers do not wait on each
+  // other) and read the index whole, never halfway through a change.
+  const bool lockedHere = !updateLocked;
+  if (lockedHere) {
+    if (int rc = RecordLock::Lock(watchFd, kIndexUpdateByte, table->context->lockAttempts, true); rc != 0)
+      return rc;  // still being changed: keep what was loaded and try again later
+    if (!readCounter(&now)) {
+      RecordLock::Unlock(watchFd, kIndexUpdateByte);
+      return kErrData;
+    }
+  }
+  const int rc = reload();
+  if (rc == 0) seen = now;
+  if (lockedHere) RecordLock::Unlock(watchFd, kIndexUpdateByte);
+  return rc;
+}
+
+int IndexImpl::reload() {
   cdx->close();
   std::unique_ptr<CdxIndex> fresh;
   const int rc = CdxIndex::open(path, &table->file->layout(), options, &fresh);
@@ -107,7 +126,6 @@ int IndexImpl::refresh() {
     // the table goes through until the index is closed or rebuilt.
     detachTags();
   } else {
-    seen = now;
     bindTags();
   }
   table->cursorSynced = false;

@@ -46,6 +46,8 @@ class IndexImpl {
   int open(TableImpl& owner, const std::string& file, std::unique_ptr<CdxIndex> index);
   // Reloads when another process changed the file; 0 or the reopen's error.
   int refresh();
+  // Opens the index file again (its tags follow); kErrData leaves it unusable.
+  int reload();
   // Takes the update lock (refreshing first); 0, kLockedByOther or an error.
   int lockUpdate(int attempts);
   // Flushes, remembers the counter and releases the update lock.

@@ -355,11 +355,7 @@ TEST_F(DictSet, LabelColumnFollowsTheSettingForEnglishAndRussian) {
 
 // Two processes add pairs with long texts to one set at the same time: the
 // continuation chunks of one never overwrite the other's.
-// Known fault: two writers appending continuation chunks at the same time
-// sometimes mix their chunks (seen about one run in five under the
-// sanitizers). Disabled so that it does not fail unrelated runs until the
-// chunk append is serialised; run it with --gtest_also_run_disabled_tests.
-TEST_F(DictSet, DISABLED_TwoProcessesWritingPairsLoseNothing) {
+TEST_F(DictSet, TwoProcessesWritingPairsLoseNothing) {
   SetShape shape;
   shape.reverseIndex = false;  // only headwords index; their heads stay fixed
   const std::string path = CreateSet(dir_.path(), shape);
