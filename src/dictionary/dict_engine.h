@@ -139,9 +139,10 @@ class CDictEngine {
   GrammarFiles GrammarFilesFor(const std::string& path) const;
 
   // Pairs.
-  std::string StoredHeadwordColumn();
+  std::string_view StoredHeadwordColumn();
   std::string JoinRest(std::string_view head, std::string_view pointer, char position);
-  std::string StoredSideWithRest(DbField& column, DbField& pointer, DbField& position);
+  void JoinRestInto(std::string_view head, std::string_view pointer, char position, std::string* text);
+  void StoredSideWithRest(DbField& column, DbField& pointer, DbField& position, std::string* text);
   int WriteSide(const std::string& encoded, DbField& column, DbField& pointer, DbField& position,
                 std::string* head, std::string* pointerText, std::string* positionText);
   int WriteCounter(DbTable& table, DbField& field, long value, size_t reservedFrom);

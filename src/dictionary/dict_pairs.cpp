@@ -43,46 +43,76 @@ int CDictEngine::ColumnWidth(const DbField& field) const { return field.valid() 
 // "(" follows the trimmed head after one blank; any other rest continues the
 // full-width head directly.
 std::string CDictEngine::JoinRest(std::string_view head, std::string_view pointer, char position) {
-  std::string text(head);
-  if (!continuation_.isOpen() || pointer.empty()) return text;
-  const long record = DecodeNumber2(pointer);
-  if (record <= 0) return text;
-  const std::string rest = continuation_.rest(record, DecodePosition1(position));
-  if (rest.empty()) return text;
-  if (rest[0] == '(') {
-    text = TrimRight(text);
-    if (!text.empty()) text += ' ';
-  } else {
-    text.resize(std::min(kSplitWidth, text.size()));
-  }
-  return text + rest;
+  std::string text;
+  JoinRestInto(head, pointer, position, &text);
+  return text;
 }
 
-std::string CDictEngine::StoredSideWithRest(DbField& column, DbField& pointer, DbField& position) {
-  if (!column.valid()) return {};
-  if (!pointer.valid() || !position.valid()) return column.str();
-  const std::string pointerText = pointer.str();
-  const char positionByte = position.str()[0];
-  return JoinRest(column.str(), pointerText, positionByte);
+// JoinRest into *text, whose storage is reused (one word-list row after
+// another allocates nothing).
+void CDictEngine::JoinRestInto(std::string_view head, std::string_view pointer, char position,
+                               std::string* text) {
+  text->assign(head);
+  if (!continuation_.isOpen() || pointer.empty()) return;
+  const long record = DecodeNumber2(pointer);
+  if (record <= 0) return;
+  const std::string rest = continuation_.rest(record, DecodePosition1(position));
+  if (rest.empty()) return;
+  if (rest[0] == '(') {
+    text->resize(text->find_last_not_of(' ') + 1);  // npos + 1 == 0: all blanks
+    if (!text->empty()) *text += ' ';
+  } else {
+    text->resize(std::min(kSplitWidth, text->size()));
+  }
+  text->append(rest);
+}
+
+// One side of the current record as stored (alphabet codes), its rest joined.
+void CDictEngine::StoredSideWithRest(DbField& column, DbField& pointer, DbField& position,
+                                     std::string* text) {
+  if (!column.valid()) {
+    text->clear();
+    return;
+  }
+  if (!pointer.valid() || !position.valid()) {
+    text->assign(column.view());
+    return;
+  }
+  const std::string_view positionText = position.view();
+  JoinRestInto(column.view(), pointer.view(), positionText.empty() ? '\0' : positionText[0], text);
 }
 
 bool CDictEngine::ReadPair(std::string* headword, std::string* translation, std::string* type,
                            std::string* label) {
   if (!IsOpen() || main_.eof() || main_.recNo() < 1) return false;
-  std::string a = StoredSideWithRest(angl_, rsta_, poza_);
-  std::string c = StoredSideWithRest(csky_, rstc_, pozc_);
-  DecodeKey(a, true);
-  DecodeKey(c, false);
+  // Only the sides asked for are read (a lookup's walk reads just headwords).
+  std::string* foreign = direction_ == 1 ? translation : headword;
+  std::string* home = direction_ == 1 ? headword : translation;
+  char flag = 0;
   if (loup_.valid()) {
-    const char flag = loup_.str()[0];
+    const std::string_view loup = loup_.view();
+    if (!loup.empty()) flag = loup[0];
+  }
+  if (foreign) {
+    StoredSideWithRest(angl_, rsta_, poza_, foreign);
+    DecodeKey(*foreign, true);
+    std::string& a = *foreign;
     if ((flag == '1' || flag == '3') && !a.empty() && IsLowerCE(a[0])) a[0] = ToUpperCE(a[0]);
+  }
+  if (home) {
+    StoredSideWithRest(csky_, rstc_, pozc_, home);
+    DecodeKey(*home, false);
+    std::string& c = *home;
     if ((flag == '2' || flag == '3') && !c.empty() && IsLowerCE(c[0])) c[0] = ToUpperCE(c[0]);
   }
-  if (type) *type = type_.valid() ? std::string(type_.str()) : std::string();
-  if (label) *label = clen_.valid() ? std::string(clen_.str()) : std::string();
-  if (direction_ == 1) std::swap(a, c);
-  if (headword) *headword = std::move(a);
-  if (translation) *translation = std::move(c);
+  if (type) {
+    if (type_.valid()) type->assign(type_.view());
+    else type->clear();
+  }
+  if (label) {
+    if (clen_.valid()) label->assign(clen_.view());
+    else label->clear();
+  }
   return true;
 }
 

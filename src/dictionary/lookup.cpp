@@ -12,7 +12,7 @@ namespace vokra {
 
 namespace {
 
-bool BeginsWith(const std::string& text, const std::string& prefix) {
+bool BeginsWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
@@ -26,9 +26,13 @@ char CDictEngine::CapitalClassOf(std::string& text) const {
   return direction_ == 0 ? '1' : '2';
 }
 
-std::string CDictEngine::StoredHeadwordColumn() {
+// The current record's headword column without its padding (valid until
+// the table moves).
+std::string_view CDictEngine::StoredHeadwordColumn() {
   DbField& column = direction_ == 0 ? angl_ : csky_;
-  return column.valid() ? TrimRight(column.str()) : std::string();
+  if (!column.valid()) return {};
+  const std::string_view text = column.view();
+  return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 int CDictEngine::SeekKey(const std::string& key) {

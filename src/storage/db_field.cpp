@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "storage/db_table.h"
@@ -26,6 +27,32 @@ const FieldDescriptor* Descriptor(const std::shared_ptr<TableImpl>& table, int n
     return nullptr;
   return &table->file->layout().field(number);
 }
+
+// Columns whose text is their stored bytes (every type but the binary
+// numbers and the binary date-time, which are formatted).
+bool StoredAsText(const FieldDescriptor& f) {
+  switch (f.type) {
+    case 'I': return f.length != 4;
+    case 'B':
+    case 'Y':
+    case 'T': return f.length != 8;
+    default: return true;
+  }
+}
+
+// The stored bytes of a text column, at most 256; empty when the record is
+// too short for the column.
+std::string_view StoredText(const FieldDescriptor& f, const std::string& record) {
+  if (f.offset < 1 || std::size_t(f.offset) + std::size_t(f.length) > record.size()) return {};
+  return std::string_view(record.data() + f.offset,
+                          std::min<std::size_t>(std::size_t(f.length), kBufferSize - 1));
+}
+
+// A text as a C string reads it: up to its first NUL.
+std::string_view UpToNul(std::string_view text) {
+  const std::size_t nul = text.find('\0');
+  return nul == std::string_view::npos ? text : text.substr(0, nul);
+}
 }  // namespace
 
 const char* DbField::str() {
@@ -33,11 +60,23 @@ const char* DbField::str() {
   buffer_[0] = '\0';
   const FieldDescriptor* f = Descriptor(table_, number_);
   if (!f) return buffer_.get();
+  if (StoredAsText(*f)) {
+    const std::string_view text = StoredText(*f, table_->record);
+    if (!text.empty()) std::memcpy(buffer_.get(), text.data(), text.size());
+    buffer_[text.size()] = '\0';
+    return buffer_.get();
+  }
   const std::string text = FieldText(*f, table_->record);
   const std::size_t n = std::min(text.size(), kBufferSize - 1);
   std::memcpy(buffer_.get(), text.data(), n);
   buffer_[n] = '\0';
   return buffer_.get();
+}
+
+std::string_view DbField::view() {
+  const FieldDescriptor* f = Descriptor(table_, number_);
+  if (f && StoredAsText(*f)) return UpToNul(StoredText(*f, table_->record));
+  return str();
 }
 
 int DbField::len() const {

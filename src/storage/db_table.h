@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vokra {
 
@@ -177,6 +178,11 @@ class DbField {
   // The column text of the current record, as stored (blank padded), cut to
   // 256 characters; numeric binary types formatted as decimal text.
   const char* str();
+  // The text str() gives, read as a C string (up to its first NUL), without
+  // copying a column stored as text: it points into the current record and
+  // is valid until the table moves or the record changes. Binary numeric
+  // columns come formatted through str()'s buffer.
+  std::string_view view();
   int len() const;
   char type() const;
   int decimals() const;

@@ -167,8 +167,8 @@ int main() {
   const double ratio = bench::CompareBest("keystroke cycle (" + std::to_string(cycles) + " cycles)",
                                           ours, "sqlite", peer, 3);
   const double seconds = bench::SecondsOf(ours);
-  std::printf("keystroke cycle: %.2f us per cycle, %.1fx faster than sqlite\n",
-              seconds * 1e6 / static_cast<double>(cycles), 1.0 / ratio);
+  std::printf("keystroke cycle: %.2f us per cycle, %.1fx faster than sqlite (%ld found)\n",
+              seconds * 1e6 / static_cast<double>(cycles), 1.0 / ratio, found);
 
   // The list search for "ter" against grep over the table file.
   const ScanPatterns patterns = ListSearchPatterns("ter", true);
