@@ -23,6 +23,9 @@ constexpr int kDescriptorSize = 32;
 constexpr int kBacklinkSize = 263;  // Visual FoxPro: database container path
 constexpr char kHeaderEnd = 0x0D;
 constexpr char kFileEnd = 0x1A;
+// Appended records gathered under the append lock are written when they
+// reach this size (and on flush or unlock).
+constexpr std::size_t kPendingBytes = 1 << 20;
 
 std::uint32_t Le32(const unsigned char* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
@@ -230,19 +233,35 @@ bool DbfFile::mapRecord(long recno, std::string* record) const {
   return true;
 }
 
+int DbfFile::readRecords(long first, long count, char* out) const {
+  if (first < 1 || count < 0 || first - 1 > recordCount_ - count) return kErrStructure;
+  const std::size_t width = static_cast<std::size_t>(recordLength());
+  const long stored = storedCount();
+  const long fromFile = std::clamp(stored - first + 1, 0L, count);
+  if (fromFile > 0) {
+    const off_t offset = off_t(headerLength_) + off_t(first - 1) * recordLength();
+    if (!FullRead(fd_, out, std::size_t(fromFile) * width, offset)) return kErrData;
+  }
+  if (fromFile < count) {
+    const std::size_t from = std::size_t(first + fromFile - stored - 1) * width;
+    std::memcpy(out + std::size_t(fromFile) * width, pending_.data() + from, std::size_t(count - fromFile) * width);
+  }
+  return 0;
+}
+
 int DbfFile::readRecord(long recno, std::string* record) const {
   if (recno < 1 || recno > recordCount_) return kErrStructure;
   const std::size_t width = static_cast<std::size_t>(recordLength());
-  if (cacheOn_) {
+  const long stored = storedCount();
+  if (cacheOn_ && recno <= stored) {
     if (mapRecord(recno, record)) return 0;
     if (recno < cacheFirst_ || recno >= cacheFirst_ + cacheCount_) {
       const long perBlock = std::max<long>(1, 32768 / recordLength());
       const long first = (recno - 1) / perBlock * perBlock + 1;
-      const long count = std::min(perBlock, recordCount_ - first + 1);
+      const long count = std::min(perBlock, stored - first + 1);
       cache_.resize(std::size_t(count) * width);
-      const off_t offset = off_t(headerLength_) + off_t(first - 1) * recordLength();
       cacheCount_ = 0;
-      if (!FullRead(fd_, cache_.data(), cache_.size(), offset)) return kErrData;
+      if (int rc = readRecords(first, count, cache_.data()); rc != 0) return rc;
       cacheFirst_ = first;
       cacheCount_ = count;
     }
@@ -250,16 +269,20 @@ int DbfFile::readRecord(long recno, std::string* record) const {
     return 0;
   }
   record->resize(width);
-  const off_t offset = off_t(headerLength_) + off_t(recno - 1) * recordLength();
-  return FullRead(fd_, record->data(), record->size(), offset) ? 0 : kErrData;
+  return readRecords(recno, 1, record->data());
 }
 
 int DbfFile::writeRecord(long recno, std::string_view record) {
   if (readOnly_) return kErrReadOnly;
   if (recno < 1 || recno > recordCount_ || record.size() != std::size_t(recordLength()))
     return kErrStructure;
-  const off_t offset = off_t(headerLength_) + off_t(recno - 1) * recordLength();
   dropCache();
+  if (const long stored = storedCount(); recno > stored) {
+    pending_.replace(std::size_t(recno - stored - 1) * record.size(), record.size(), record);
+    headerDirty_ = true;
+    return 0;
+  }
+  const off_t offset = off_t(headerLength_) + off_t(recno - 1) * recordLength();
   if (!FullWrite(fd_, record.data(), record.size(), offset)) return kErrWrite;
   headerDirty_ = true;
   return 0;
@@ -273,20 +296,35 @@ int DbfFile::append(std::string_view record, long* recno) {
     if (int rc = refresh(); rc != 0) return rc;
   }
   if (recordCount_ >= 0x7FFFFFFFL) return kErrWrite;
-  const off_t offset = off_t(headerLength_) + off_t(recordCount_) * recordLength();
-  std::string bytes;
-  bytes.reserve(record.size() + 1);
-  bytes.append(record);
-  bytes.push_back(kFileEnd);
-  if (!FullWrite(fd_, bytes.data(), bytes.size(), offset)) return kErrWrite;
+  if (pending_.size() + record.size() > kPendingBytes && !pending_.empty()) {
+    if (int rc = writePending(); rc != 0) return rc;
+  }
+  pending_.append(record);
   ++recordCount_;
-  dropCache();
   headerDirty_ = true;
   countDirty_ = true;
   *recno = recordCount_;
-  // Others see the new record at once unless this process holds the append
-  // lock for a series of appends (the header is then written on unlock).
-  return appendLocked_ ? 0 : writeHeader();
+  // Under the append lock no other writer appends meanwhile: the records
+  // are gathered and written in blocks.
+  if (appendLocked_) return 0;
+  // Otherwise others see the record at once, and a failed write adds nothing.
+  if (int rc = writePending(); rc != 0) {
+    pending_.clear();
+    --recordCount_;
+    return rc;
+  }
+  return writeHeader();
+}
+
+int DbfFile::writePending() {
+  if (pending_.empty()) return 0;
+  const off_t offset = off_t(headerLength_) + off_t(storedCount()) * recordLength();
+  pending_.push_back(kFileEnd);
+  const bool written = FullWrite(fd_, pending_.data(), pending_.size(), offset);
+  pending_.pop_back();
+  if (!written) return kErrWrite;  // kept: writing again at the same place is harmless
+  pending_.clear();
+  return 0;
 }
 
 int DbfFile::writeHeader() {
@@ -306,8 +344,10 @@ int DbfFile::writeHeader() {
 }
 
 int DbfFile::flush() {
-  if (readOnly_ || !headerDirty_) return 0;
-  return writeHeader();
+  if (readOnly_) return 0;
+  // Records before the count that covers them.
+  if (int rc = writePending(); rc != 0) return rc;
+  return headerDirty_ ? writeHeader() : 0;
 }
 
 std::string DbfFile::blankRecord() const {
@@ -431,10 +471,10 @@ int DbfFile::lockAppend(int attempts) {
 
 int DbfFile::unlockAppend() {
   if (!appendLocked_) return 0;
-  const int rc = flush();
+  if (int rc = flush(); rc != 0) return rc;
   RecordLock::Unlock(fd_, RecordLock::kAppendOffset);
   appendLocked_ = false;
-  return rc;
+  return 0;
 }
 
 DbfSequentialReader::DbfSequentialReader(const DbfFile& file, std::size_t bufferSize)
@@ -455,8 +495,7 @@ const char* DbfSequentialReader::next() {
     if (left <= 0 || failed_) return nullptr;
     const long fit = static_cast<long>(buffer_.size() / width);
     const long take = std::min(left, fit);
-    const off_t offset = off_t(file_.headerLength()) + off_t(nextToRead_ - 1) * off_t(width);
-    if (!FullRead(file_.fd(), buffer_.data(), std::size_t(take) * width, offset)) {
+    if (file_.readRecords(nextToRead_, take, buffer_.data()) != 0) {
       failed_ = true;
       return nullptr;
     }

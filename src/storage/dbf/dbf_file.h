@@ -80,12 +80,25 @@ class DbfFile {
   int readRecord(long recno, std::string* record) const;
   // Replaces record recno; record must be recordLength() bytes.
   int writeRecord(long recno, std::string_view record);
-  // Adds a record at the end; *recno receives its number. Updates the
-  // header's record count and date.
+  // Adds a record at the end; *recno receives its number.
+  // Without the append lock the record and the header's record count and
+  // date are in the file when this returns. Under the append lock (a series
+  // of appends that no other writer can interleave) records are gathered in
+  // memory and written in large blocks; this handle reads them back at once
+  // (readRecord, recordCount, readRecords, sequential readers), other
+  // handles and processes see them after flush() or unlockAppend(). A crash
+  // before that loses them, as it loses any append whose header count was
+  // not yet written.
   int append(std::string_view record, long* recno);
-  // Writes the header (count, date) when it changed and syncs nothing else;
-  // the data is already in the file after each write.
+  // Writes the gathered appended records, then the header (count, date) when
+  // it changed; a reader elsewhere never sees a count that covers records
+  // not yet in the file. Syncs nothing to the disk. On a failed write the
+  // gathered records stay in memory (a later flush tries again).
   int flush();
+  // Copies records first .. first+count-1 (count * recordLength() bytes)
+  // into out, from the file and from appended records not yet written.
+  // kErrStructure outside 1..recordCount(), kErrData on a short read.
+  int readRecords(long first, long count, char* out) const;
   // A blank record: live flag, every column as its type's empty value.
   std::string blankRecord() const;
 
@@ -98,6 +111,8 @@ class DbfFile {
   // 0 when nobody else holds the record, kLockedByOther when someone does.
   int lockTest(long recno) const;
   // The lock that serialises appends (the header byte at the lock offset).
+  // unlockAppend flushes first; when that fails the lock is kept (with the
+  // records still gathered) so that no other writer appends over them.
   int lockAppend(int attempts);
   int unlockAppend();
 
@@ -108,6 +123,9 @@ class DbfFile {
   int readHeader();
   int writeHeader();
   void dropCache() const { cacheCount_ = 0; }
+  // Records in the file; those after them are still gathered in pending_.
+  long storedCount() const { return recordCount_ - long(pending_.size() / std::size_t(recordLength())); }
+  int writePending();
 
   std::string path_;
   int fd_ = -1;
@@ -121,6 +139,8 @@ class DbfFile {
   int headerLength_ = 0;
   long lastUpdate_ = 0;
   RecordLayout layout_;
+  // Records appended under the append lock and not yet written.
+  std::string pending_;
   bool cacheOn_ = false;
   mutable std::string cache_;
   mutable long cacheFirst_ = 0, cacheCount_ = 0;
