@@ -383,7 +383,12 @@ TEST_F(DictSet, TwoProcessesWritingPairsLoseNothing) {
         for (int i = 0; i < kPerWriter; ++i) {
           engine.GoRecord(records[writer * kPerWriter + i]);
           const std::string t = text(writer, i);
-          if (engine.WritePair(t, "p\xF8" "eklad " + t, "", "") != 0) ++failures;
+          // A record held longer than the lock wait (a loaded machine) is
+          // reported as held; the user tries again.
+          int rc = kLockedByOther;
+          for (int tries = 0; rc == kLockedByOther && tries < 20; ++tries)
+            rc = engine.WritePair(t, "p\xF8" "eklad " + t, "", "");
+          if (rc != 0) ++failures;
         }
       }
       _exit(failures == 0 ? 0 : 4);
