@@ -9,6 +9,7 @@
 // SQLite runs with synchronous=OFF, as our engine does not sync either.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -57,6 +58,13 @@ std::string Padded(const std::string& text, int width) {
   return out;
 }
 
+// Column text into a record in place, cut or blank padded to the width.
+void Put(std::string& record, int offset, int width, const std::string& text) {
+  const std::size_t n = std::min(text.size(), std::size_t(width));
+  record.replace(std::size_t(offset), n, text, 0, n);
+  std::fill(record.begin() + offset + long(n), record.begin() + offset + width, ' ');
+}
+
 std::vector<FieldDescriptor> Columns() {
   std::vector<FieldDescriptor> c(2);
   c[0].name = "ANGL", c[0].type = 'C', c[0].length = 20;
@@ -71,21 +79,27 @@ void Check(int rc, const char* what) {
   }
 }
 
-// Ours: the DBF table and its two-tag index, from nothing.
-void CreateOurs(const Data& d, const fs::path& dbf, const fs::path& cdx) {
+// The records appended under the append lock, as a bulk writer does.
+std::unique_ptr<DbfFile> CreateTable(const Data& d, const fs::path& dbf) {
   fs::remove(dbf);
-  fs::remove(cdx);
   std::unique_ptr<DbfFile> table;
   Check(DbfFile::create(dbf.string(), Columns(), 0xC8, &table), "table create");
   Check(table->lockAppend(1), "append lock");
   std::string record = table->blankRecord();
   long recno;
   for (int i = 0; i < kRecords; ++i) {
-    record.replace(1, 20, Padded(d.angl[i], 20));
-    record.replace(21, 30, Padded(d.csky[i], 30));
+    Put(record, 1, 20, d.angl[i]);
+    Put(record, 21, 30, d.csky[i]);
     Check(table->append(record, &recno), "append");
   }
   Check(table->unlockAppend(), "append unlock");
+  return table;
+}
+
+// Ours: the DBF table and its two-tag index, from nothing.
+void CreateOurs(const Data& d, const fs::path& dbf, const fs::path& cdx) {
+  fs::remove(cdx);
+  std::unique_ptr<DbfFile> table = CreateTable(d, dbf);
   Check(table->flush(), "table flush");
   DbfRecordSource records(*table);
   std::unique_ptr<CdxIndex> index;
@@ -133,20 +147,7 @@ int main() {
 
   // create (first once with the table and index parts timed apart)
   {
-    fs::remove(dbf);
-    double table = bench::SecondsOf([&] {
-      std::unique_ptr<DbfFile> t;
-      Check(DbfFile::create(dbf.string(), Columns(), 0xC8, &t), "table create");
-      Check(t->lockAppend(1), "append lock");
-      std::string record = t->blankRecord();
-      long recno;
-      for (int i = 0; i < kRecords; ++i) {
-        record.replace(1, 20, Padded(data.angl[i], 20));
-        record.replace(21, 30, Padded(data.csky[i], 30));
-        Check(t->append(record, &recno), "append");
-      }
-      Check(t->unlockAppend(), "append unlock");
-    });
+    double table = bench::SecondsOf([&] { CreateTable(data, dbf); });
     double total = bench::SecondsOf([&] { CreateOurs(data, dbf, cdx); });
     std::printf("create, ours: table part %.0f ms of %.0f ms\n", table * 1e3, total * 1e3);
   }

@@ -3,8 +3,10 @@
 #include "storage/cdx/cdx_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <strings.h>
+#include <utility>
 
 #include "storage/cdx/cdx_expression.h"
 #include "storage/cdx/cdx_file.h"
@@ -202,34 +204,60 @@ std::uint64_t LeadingBytes(const char* key, size_t length) {
   return v;
 }
 
-// Sorts by the first 8 key bytes as one number, then the rest, then record
-// number (already ascending in gathering order); a unique tag keeps the first
-// record of each key.
-TagKeys Sorted(const TagKeys& gathered, size_t length, bool unique) {
+// Entry order by (key, record): a stable radix sort on the first 8 key
+// bytes as one number (gathering order is record order), then runs with
+// equal leading bytes ordered by the rest of the key.
+std::vector<std::uint32_t> SortOrder(const TagKeys& gathered, size_t length) {
   struct Item {
     std::uint64_t lead;
     std::uint32_t index;
   };
-  std::vector<Item> items(gathered.recnos.size());
+  const size_t n = gathered.recnos.size();
   const char* base = gathered.keys.data();
-  for (std::uint32_t i = 0; i < items.size(); ++i) items[i] = {LeadingBytes(base + i * length, length), i};
-  std::sort(items.begin(), items.end(), [base, length](const Item& a, const Item& b) {
-    if (a.lead != b.lead) return a.lead < b.lead;
-    if (length > 8) {
-      int c = std::memcmp(base + a.index * length + 8, base + b.index * length + 8, length - 8);
-      if (c != 0) return c < 0;
+  std::vector<Item> items(n), spare(n);
+  std::vector<std::array<std::uint32_t, 256>> counts(8);
+  for (auto& c : counts) c.fill(0);
+  for (std::uint32_t i = 0; i < n; ++i) {
+    items[i] = {LeadingBytes(base + i * length, length), i};
+    for (int b = 0; b < 8; ++b) ++counts[b][(items[i].lead >> (8 * b)) & 0xFF];
+  }
+  for (int b = 0; b < 8; ++b) {  // least significant byte first
+    std::array<std::uint32_t, 256>& c = counts[b];
+    if (n == 0 || *std::max_element(c.begin(), c.end()) == n) continue;  // one value: order unchanged
+    std::uint32_t at = 0;
+    for (std::uint32_t& bucket : c) at += std::exchange(bucket, at);
+    for (const Item& item : items) spare[c[(item.lead >> (8 * b)) & 0xFF]++] = item;
+    items.swap(spare);
+  }
+  if (length > 8) {
+    auto rest = [base, length](const Item& a, const Item& b) {
+      return std::memcmp(base + a.index * length + 8, base + b.index * length + 8, length - 8) < 0;
+    };
+    for (size_t from = 0; from < n;) {
+      size_t to = from + 1;
+      while (to < n && items[to].lead == items[from].lead) ++to;
+      if (to - from > 1) std::stable_sort(items.begin() + from, items.begin() + to, rest);
+      from = to;
     }
-    return a.index < b.index;
-  });
+  }
+  std::vector<std::uint32_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = items[i].index;
+  return order;
+}
+
+// The gathered entries in (key, record) order; a unique tag keeps the first
+// record of each key.
+TagKeys Sorted(const TagKeys& gathered, size_t length, bool unique) {
+  const char* base = gathered.keys.data();
   TagKeys sorted;
   sorted.keys.reserve(gathered.keys.size());
-  sorted.recnos.reserve(items.size());
-  for (const Item& item : items) {
-    std::string_view k(base + item.index * length, length);
+  sorted.recnos.reserve(gathered.recnos.size());
+  for (std::uint32_t index : SortOrder(gathered, length)) {
+    std::string_view k(base + size_t(index) * length, length);
     if (unique && !sorted.recnos.empty() && std::string_view(sorted.keys).substr(sorted.keys.size() - length) == k)
       continue;
     sorted.keys.append(k);
-    sorted.recnos.push_back(gathered.recnos[item.index]);
+    sorted.recnos.push_back(gathered.recnos[index]);
   }
   return sorted;
 }
@@ -283,6 +311,11 @@ int CdxIndex::build(const std::vector<CdxTagDefinition>& definitions, CdxRecordS
     return kErrData;
   }
   std::vector<TagKeys> gathered(tags_.size());
+  const size_t expected = std::min<size_t>(size_t(count), size_t(1) << 22);  // grows beyond if need be
+  for (size_t t = 0; t < tags_.size(); ++t) {
+    gathered[t].keys.reserve(expected * size_t(tags_[t]->keyLength()));
+    gathered[t].recnos.reserve(expected);
+  }
   std::string record, key;
   for (long r = 1; r <= count; ++r) {
     if (!records.read(r, &record)) {

@@ -79,27 +79,27 @@ int LeafBytesNeeded(const Node& node, const KeyShape& shape, int from, int to) {
   return (to - from) * LeafPacking::For(length, maxRecno).bytes + keyBytes;
 }
 
-int LeafSizer::sizeWith(std::string_view key, std::uint32_t recno) const {
+bool LeafSizer::add(std::string_view key, std::uint32_t recno) {
   const int length = shape_.length;
-  int trail = TrailingPad(key, shape_.pad);
-  int dup = count_ == 0 ? 0 : std::min(SharedPrefix(previous_, key), length - trail);
-  std::uint32_t maxRecno = std::max(maxRecno_, recno);
-  return (count_ + 1) * LeafPacking::For(length, maxRecno).bytes + keyBytes_ + (length - dup - trail);
-}
-
-void LeafSizer::add(std::string_view key, std::uint32_t recno) {
-  const int length = shape_.length;
-  int trail = TrailingPad(key, shape_.pad);
-  int dup = count_ == 0 ? 0 : std::min(SharedPrefix(previous_, key), length - trail);
-  keyBytes_ += length - dup - trail;
+  const int trail = TrailingPad(key, shape_.pad);
+  const int dup = count_ == 0 ? 0 : std::min(SharedPrefix(previous_, key), length - trail);
+  // The entry width only changes when a larger record number needs more bits.
+  const int entryBytes =
+      count_ > 0 && recno <= maxRecno_ ? entryBytes_ : LeafPacking::For(length, std::max(maxRecno_, recno)).bytes;
+  const int keyBytes = keyBytes_ + length - dup - trail;
+  if ((count_ + 1) * entryBytes + keyBytes > kLeafSpace) return false;
+  keyBytes_ = keyBytes;
+  entryBytes_ = entryBytes;
   maxRecno_ = std::max(maxRecno_, recno);
   previous_.assign(key);
   ++count_;
+  return true;
 }
 
 void LeafSizer::reset() {
   count_ = 0;
   keyBytes_ = 0;
+  entryBytes_ = 0;
   maxRecno_ = 0;
   previous_.clear();
 }

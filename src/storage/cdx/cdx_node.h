@@ -86,9 +86,9 @@ void EncodeNode(const Node& node, const KeyShape& shape, std::uint8_t* bytes);
 class LeafSizer {
  public:
   explicit LeafSizer(const KeyShape& shape) : shape_(shape) {}
-  // Size of the leaf if `key` (padded) with `recno` were appended.
-  int sizeWith(std::string_view key, std::uint32_t recno) const;
-  void add(std::string_view key, std::uint32_t recno);
+  // Appends `key` (padded) with `recno` when the leaf still fits in
+  // kLeafSpace with it; false (and nothing added) when it would not.
+  bool add(std::string_view key, std::uint32_t recno);
   void reset();
   int count() const { return count_; }
 
@@ -96,6 +96,7 @@ class LeafSizer {
   KeyShape shape_;
   int count_ = 0;
   int keyBytes_ = 0;
+  int entryBytes_ = 0;  // per entry, for record numbers up to maxRecno_
   std::uint32_t maxRecno_ = 0;
   std::string previous_;
 };

@@ -309,13 +309,10 @@ bool CdxTree::fitsTogether(const Node& a, const Node& b) const {
   if (a.leaf() != b.leaf()) return false;
   if (!a.leaf()) return a.count() + b.count() <= cdx::InteriorCapacity(shape_);
   cdx::LeafSizer sizer(shape_);
-  int size = 0;
   for (const Node* n : {&a, &b}) {
     for (int i = 0; i < n->count(); ++i) {
       std::string_view key(n->keys.data() + static_cast<size_t>(i) * shape_.length, shape_.length);
-      size = sizer.sizeWith(key, n->recnos[i]);
-      if (size > cdx::kLeafSpace) return false;
-      sizer.add(key, n->recnos[i]);
+      if (!sizer.add(key, n->recnos[i])) return false;
     }
   }
   return true;
@@ -553,7 +550,7 @@ int CdxTree::build(const std::string& keys, const std::vector<std::uint32_t>& re
   cdx::LeafSizer sizer(shape_);
   for (size_t i = 0; i < recnos.size(); ++i) {
     std::string_view key(keys.data() + i * length, length);
-    if (!current || sizer.sizeWith(key, recnos[i]) > cdx::kLeafSpace) {
+    if (!current || !sizer.add(key, recnos[i])) {
       Node* leaf;
       result = newNode(cdx::kAttrLeaf, &leaf);
       if (result != 0) return result;
@@ -563,10 +560,10 @@ int CdxTree::build(const std::string& keys, const std::vector<std::uint32_t>& re
       }
       level.push_back(current = leaf);
       sizer.reset();
+      sizer.add(key, recnos[i]);  // one key always fits an empty leaf
     }
     current->keys.append(key);
     current->recnos.push_back(recnos[i]);
-    sizer.add(key, recnos[i]);
   }
   if (level.empty()) {
     result = newNode(cdx::kAttrLeaf, &current);
