@@ -22,6 +22,13 @@ constexpr char kOrderLast = static_cast<char>(174);
 
 std::string Trim(const std::string& text) { return TrimLeft(TrimRight(text)); }
 
+// Replaces *to with text in its own storage (cheaper than assign, which
+// allows for text overlapping *to).
+void Store(std::string_view text, std::string* to) {
+  to->clear();
+  to->append(text.data(), text.size());
+}
+
 // Head and tail of an encoded side text (see the file comment). width: how
 // much the head column holds (20 in delivered sets).
 void SplitSide(const std::string& text, size_t width, std::string* head, std::string* tail) {
@@ -52,7 +59,7 @@ std::string CDictEngine::JoinRest(std::string_view head, std::string_view pointe
 // another allocates nothing).
 void CDictEngine::JoinRestInto(std::string_view head, std::string_view pointer, char position,
                                std::string* text) {
-  text->assign(head);
+  Store(head, text);
   if (!continuation_.isOpen() || pointer.empty()) return;
   const long record = DecodeNumber2(pointer);
   if (record <= 0) return;
@@ -75,7 +82,7 @@ void CDictEngine::StoredSideWithRest(DbField& column, DbField& pointer, DbField&
     return;
   }
   if (!pointer.valid() || !position.valid()) {
-    text->assign(column.view());
+    Store(column.view(), text);
     return;
   }
   const std::string_view positionText = position.view();
@@ -105,14 +112,8 @@ bool CDictEngine::ReadPair(std::string* headword, std::string* translation, std:
     std::string& c = *home;
     if ((flag == '2' || flag == '3') && !c.empty() && IsLowerCE(c[0])) c[0] = ToUpperCE(c[0]);
   }
-  if (type) {
-    if (type_.valid()) type->assign(type_.view());
-    else type->clear();
-  }
-  if (label) {
-    if (clen_.valid()) label->assign(clen_.view());
-    else label->clear();
-  }
+  if (type) Store(type_.valid() ? type_.view() : std::string_view(), type);
+  if (label) Store(clen_.valid() ? clen_.view() : std::string_view(), label);
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "storage/db_table.h"
@@ -14,10 +15,13 @@ constexpr std::size_t kBufferSize = 257;  // 256 characters and the terminator
 
 DbField::DbField(const DbTable& table, const std::string& name)
     : table_(table.isOpen() ? table.impl_ : nullptr),
-      number_(table.isOpen() ? table.fieldNumber(name) : 0) {}
+      number_(table.isOpen() ? table.fieldNumber(name) : 0) {
+  placeText();
+}
 
 DbField::DbField(const DbTable& table, int number) : table_(table.isOpen() ? table.impl_ : nullptr) {
   if (table.isOpen() && number >= 1 && number <= table.fieldCount()) number_ = number;
+  placeText();
 }
 
 namespace {
@@ -42,26 +46,41 @@ bool StoredAsText(const FieldDescriptor& f) {
 
 // The stored bytes of a text column, at most 256; empty when the record is
 // too short for the column.
-std::string_view StoredText(const FieldDescriptor& f, const std::string& record) {
-  if (f.offset < 1 || std::size_t(f.offset) + std::size_t(f.length) > record.size()) return {};
-  return std::string_view(record.data() + f.offset,
-                          std::min<std::size_t>(std::size_t(f.length), kBufferSize - 1));
+std::string_view StoredText(int offset, int length, const std::string& record) {
+  if (offset < 1 || std::size_t(offset) + std::size_t(length) > record.size()) return {};
+  return std::string_view(record.data() + offset, std::min<std::size_t>(std::size_t(length), kBufferSize - 1));
 }
 
-// A text as a C string reads it: up to its first NUL.
-std::string_view UpToNul(std::string_view text) {
-  const std::size_t nul = text.find('\0');
-  return nul == std::string_view::npos ? text : text.substr(0, nul);
+// The length of a text read as a C string: up to its first NUL. Eight bytes
+// at a time, as columns are short and read on every row.
+std::size_t CStringLength(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if ((word - kOnes) & ~word & kHighs) break;  // a zero byte among the eight
+  }
+  while (i < text.size() && text[i] != '\0') ++i;
+  return i;
 }
+
 }  // namespace
+
+void DbField::placeText() {
+  const FieldDescriptor* f = Descriptor(table_, number_);
+  if (!f || !StoredAsText(*f)) return;
+  textOffset_ = f->offset;
+  textLength_ = f->length;
+}
 
 const char* DbField::str() {
   if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
   buffer_[0] = '\0';
   const FieldDescriptor* f = Descriptor(table_, number_);
   if (!f) return buffer_.get();
-  if (StoredAsText(*f)) {
-    const std::string_view text = StoredText(*f, table_->record);
+  if (textLength_ > 0) {
+    const std::string_view text = StoredText(textOffset_, textLength_, table_->record);
     if (!text.empty()) std::memcpy(buffer_.get(), text.data(), text.size());
     buffer_[text.size()] = '\0';
     return buffer_.get();
@@ -74,9 +93,10 @@ const char* DbField::str() {
 }
 
 std::string_view DbField::view() {
-  const FieldDescriptor* f = Descriptor(table_, number_);
-  if (f && StoredAsText(*f)) return UpToNul(StoredText(*f, table_->record));
-  return str();
+  if (textLength_ == 0) return str();
+  if (!table_->isOpen()) return {};
+  const std::string_view text = StoredText(textOffset_, textLength_, table_->record);
+  return text.substr(0, CStringLength(text));
 }
 
 int DbField::len() const {

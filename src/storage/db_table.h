@@ -192,8 +192,14 @@ class DbField {
   int assign(const std::string& text);
 
  private:
+  void placeText();
+
   std::shared_ptr<TableImpl> table_;
   int number_ = 0;
+  // Where a column whose text is its stored bytes lies in the record
+  // (textLength_ 0: a formatted column). An open table's columns never
+  // change, so this is set once.
+  int textOffset_ = 0, textLength_ = 0;
   std::unique_ptr<char[]> buffer_;  // 257 bytes, allocated on first use
 };
 

@@ -183,19 +183,27 @@ void DecodeKey(std::string& text, Alphabet alphabet) {
     for (char& c : text) c = static_cast<char>(t->decode[static_cast<unsigned char>(c)]);
     return;
   }
-  std::string out;
-  out.reserve(text.size() + 4);
-  for (char c : text) {
-    unsigned char letter = t->decode[static_cast<unsigned char>(c)];
-    if (static_cast<unsigned char>(c) >= 0x41 && letter == kDigraphCapital) {
-      out += "Ch";
-    } else if (static_cast<unsigned char>(c) >= 0x41 && letter == kDigraphSmall) {
-      out += "ch";
+  // Czech: the codes of "ch" and "Ch" give two letters each. Decoded in
+  // place (a word list decodes a translation per row): the text grows by
+  // one byte per digraph and is filled from the end.
+  const unsigned char* decode = t->decode;
+  auto digraph = [decode](unsigned char b) {
+    return b >= 0x41 && (decode[b] == kDigraphCapital || decode[b] == kDigraphSmall);
+  };
+  const size_t size = text.size();
+  size_t extra = 0;
+  for (char c : text) extra += digraph(static_cast<unsigned char>(c));
+  if (extra > 0) text.resize(size + extra);
+  char* const bytes = text.data();
+  for (size_t in = size, out = size + extra; in-- > 0;) {
+    const unsigned char b = static_cast<unsigned char>(bytes[in]);
+    if (digraph(b)) {
+      bytes[--out] = 'h';
+      bytes[--out] = decode[b] == kDigraphCapital ? 'C' : 'c';
     } else {
-      out.push_back(static_cast<char>(letter));
+      bytes[--out] = static_cast<char>(decode[b]);
     }
   }
-  text.swap(out);
 }
 
 void DecodeKey(std::string& text, bool foreignSide) { DecodeKey(text, AlphabetOfSide(foreignSide)); }

@@ -1,7 +1,8 @@
 // The dictionary engine on a 150,000-pair set:
 //  - the keystroke cycle: FindTyped on each prefix of 2,000 words, then the
 //    30 rows of the word list (Skip/ReadPair), against one SQLite
-//    "SELECT ... WHERE key >= ? ORDER BY key LIMIT 30" on the same data;
+//    "SELECT ... WHERE key >= ? ORDER BY key LIMIT 30" on the same data
+//    (CPU time of this process, best of five rounds each);
 //  - the list-search scan over the whole set against grep -c -F of the same
 //    pattern over the .DBF file.
 #include <sqlite3.h>
@@ -137,6 +138,7 @@ int main() {
 
   long found = 0, peerRows = 0;
   auto ours = [&] {
+    found = 0;
     WordPair pair;
     for (const std::string& w : typed) {
       for (size_t n = 1; n <= w.size(); ++n) {
@@ -164,11 +166,13 @@ int main() {
       }
     }
   };
-  const double ratio = bench::CompareBest("keystroke cycle (" + std::to_string(cycles) + " cycles)",
-                                          ours, "sqlite", peer, 3);
-  const double seconds = bench::SecondsOf(ours);
-  std::printf("keystroke cycle: %.2f us per cycle, %.1fx faster than sqlite (%ld found)\n",
-              seconds * 1e6 / static_cast<double>(cycles), 1.0 / ratio, found);
+  // Both sides run in this process: CPU time, so that other processes on a
+  // shared machine do not decide the ratio.
+  double seconds = 0;
+  const double ratio = bench::CompareBestCpu("keystroke cycle (" + std::to_string(cycles) + " cycles)",
+                                             ours, "sqlite", peer, 5, &seconds);
+  std::printf("keystroke cycle: %.2f us per cycle, %.1fx faster than sqlite (%ld of %ld prefixes found)\n",
+              seconds * 1e6 / static_cast<double>(cycles), 1.0 / ratio, found, cycles);
 
   // The list search for "ter" against grep over the table file.
   const ScanPatterns patterns = ListSearchPatterns("ter", true);
