@@ -116,6 +116,8 @@ class DbfFile {
   int lockAppend(int attempts);
   int unlockAppend();
 
+  // The open file (for locks); reads through it miss records still gathered
+  // by an append series: read with readRecords instead.
   int fd() const { return fd_; }
 
  private:
