@@ -246,6 +246,7 @@ void CDictEngine::CloseFiles() {
   for (DbField* field : {&angl_, &csky_, &rsta_, &poza_, &rstc_, &pozc_, &loup_, &type_, &clen_, &cind_})
     *field = DbField();
   group_.reset();
+  pairCache_.clear();  // record numbers of another set mean other records
 }
 
 void CDictEngine::CloseSet() {

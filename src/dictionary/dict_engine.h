@@ -20,6 +20,7 @@
 
 #include "dictionary/dict_continuation.h"
 #include "dictionary/homograph.h"
+#include "dictionary/pair_cache.h"
 #include "dictionary/set_companions.h"
 #include "storage/db_table.h"
 
@@ -141,8 +142,9 @@ class CDictEngine {
   // Pairs.
   std::string_view StoredHeadwordColumn();
   std::string JoinRest(std::string_view head, std::string_view pointer, char position);
-  void JoinRestInto(std::string_view head, std::string_view pointer, char position, std::string* text);
-  void StoredSideWithRest(DbField& column, DbField& pointer, DbField& position, std::string* text);
+  bool JoinRestInto(std::string_view head, std::string_view pointer, char position, std::string* text);
+  bool StoredSideWithRest(DbField& column, DbField& pointer, DbField& position, std::string* text);
+  bool DecodePair(std::string* foreign, std::string* home, std::string* type, std::string* label);
   int WriteSide(const std::string& encoded, DbField& column, DbField& pointer, DbField& position,
                 std::string* head, std::string* pointerText, std::string* positionText);
   int WriteCounter(DbTable& table, DbField& field, long value, size_t reservedFrom);
@@ -190,6 +192,7 @@ class CDictEngine {
   ContinuationTable continuation_;
   DbField angl_, csky_, rsta_, poza_, rstc_, pozc_, loup_, type_, clen_, cind_;
   HomographGroup group_;
+  PairCache pairCache_;
 
   // Scan run.
   std::unique_ptr<DbSequentialReader> scanReader_;

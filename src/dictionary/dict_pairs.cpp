@@ -56,15 +56,16 @@ std::string CDictEngine::JoinRest(std::string_view head, std::string_view pointe
 }
 
 // JoinRest into *text, whose storage is reused (one word-list row after
-// another allocates nothing).
-void CDictEngine::JoinRestInto(std::string_view head, std::string_view pointer, char position,
+// another allocates nothing). True when the pointer named a chunk, so that
+// the text depends on the continuation table.
+bool CDictEngine::JoinRestInto(std::string_view head, std::string_view pointer, char position,
                                std::string* text) {
   Store(head, text);
-  if (!continuation_.isOpen() || pointer.empty()) return;
+  if (!continuation_.isOpen() || pointer.empty()) return false;
   const long record = DecodeNumber2(pointer);
-  if (record <= 0) return;
+  if (record <= 0) return false;
   const std::string rest = continuation_.rest(record, DecodePosition1(position));
-  if (rest.empty()) return;
+  if (rest.empty()) return true;
   if (rest[0] == '(') {
     text->resize(text->find_last_not_of(' ') + 1);  // npos + 1 == 0: all blanks
     if (!text->empty()) *text += ' ';
@@ -72,48 +73,76 @@ void CDictEngine::JoinRestInto(std::string_view head, std::string_view pointer, 
     text->resize(std::min(kSplitWidth, text->size()));
   }
   text->append(rest);
+  return true;
 }
 
-// One side of the current record as stored (alphabet codes), its rest joined.
-void CDictEngine::StoredSideWithRest(DbField& column, DbField& pointer, DbField& position,
+// One side of the current record as stored (alphabet codes), its rest
+// joined; true when it names a continuation chunk.
+bool CDictEngine::StoredSideWithRest(DbField& column, DbField& pointer, DbField& position,
                                      std::string* text) {
   if (!column.valid()) {
     text->clear();
-    return;
+    return false;
   }
   if (!pointer.valid() || !position.valid()) {
     Store(column.view(), text);
-    return;
+    return false;
   }
   const std::string_view positionText = position.view();
-  JoinRestInto(column.view(), pointer.view(), positionText.empty() ? '\0' : positionText[0], text);
+  return JoinRestInto(column.view(), pointer.view(), positionText.empty() ? '\0' : positionText[0], text);
 }
 
-bool CDictEngine::ReadPair(std::string* headword, std::string* translation, std::string* type,
-                           std::string* label) {
-  if (!IsOpen() || main_.eof() || main_.recNo() < 1) return false;
-  // Only the sides asked for are read (a lookup's walk reads just headwords).
-  std::string* foreign = direction_ == 1 ? translation : headword;
-  std::string* home = direction_ == 1 ? headword : translation;
+// The current record's texts, foreign side and home side, each only when
+// asked for; true when none of them names a continuation chunk.
+bool CDictEngine::DecodePair(std::string* foreign, std::string* home, std::string* type,
+                             std::string* label) {
   char flag = 0;
   if (loup_.valid()) {
     const std::string_view loup = loup_.view();
     if (!loup.empty()) flag = loup[0];
   }
+  bool chunks = false;
   if (foreign) {
-    StoredSideWithRest(angl_, rsta_, poza_, foreign);
+    chunks |= StoredSideWithRest(angl_, rsta_, poza_, foreign);
     DecodeKey(*foreign, true);
     std::string& a = *foreign;
     if ((flag == '1' || flag == '3') && !a.empty() && IsLowerCE(a[0])) a[0] = ToUpperCE(a[0]);
   }
   if (home) {
-    StoredSideWithRest(csky_, rstc_, pozc_, home);
+    chunks |= StoredSideWithRest(csky_, rstc_, pozc_, home);
     DecodeKey(*home, false);
     std::string& c = *home;
     if ((flag == '2' || flag == '3') && !c.empty() && IsLowerCE(c[0])) c[0] = ToUpperCE(c[0]);
   }
   if (type) Store(type_.valid() ? type_.view() : std::string_view(), type);
   if (label) Store(clen_.valid() ? clen_.view() : std::string_view(), label);
+  return !chunks;
+}
+
+bool CDictEngine::ReadPair(std::string* headword, std::string* translation, std::string* type,
+                           std::string* label) {
+  if (!IsOpen() || main_.eof() || main_.recNo() < 1) return false;
+  std::string* foreign = direction_ == 1 ? translation : headword;
+  std::string* home = direction_ == 1 ? headword : translation;
+  const long record = main_.recNo();
+  const std::string& bytes = main_.record();
+  const int language = LanguageNumber();
+  const DecodedPair* pair = pairCache_.find(record, bytes, language);
+  if (!pair && foreign && home && type && label) {
+    // A whole row: decoded into the cache, kept when it stands on its own.
+    DecodedPair& slot = pairCache_.slotFor(record);
+    if (DecodePair(&slot.foreign, &slot.home, &slot.type, &slot.label)) pairCache_.keep(record, bytes, language);
+    pair = &slot;
+  }
+  if (!pair) {
+    // Only some texts (a lookup reads headwords): just those.
+    DecodePair(foreign, home, type, label);
+    return true;
+  }
+  if (foreign) Store(pair->foreign, foreign);
+  if (home) Store(pair->home, home);
+  if (type) Store(pair->type, type);
+  if (label) Store(pair->label, label);
   return true;
 }
 

@@ -101,6 +101,12 @@ constexpr KeyTables BuildTables(const unsigned char (&letters)[N], unsigned char
 }
 
 constexpr KeyTables kCzech = BuildTables(kCzechAlphabet, 0x8E);            // up to Ž
+// Each digraph has one code (DecodeKey relies on it).
+static_assert([] {
+  int count = 0;
+  for (unsigned char letter : kCzechAlphabet) count += letter == kDigraphCapital || letter == kDigraphSmall;
+  return count == 2;
+}());
 constexpr KeyTables kGerman = BuildTables(kGermanAlphabet, 0x8E);          // up to Ž
 constexpr KeyTables kWestern = BuildTables(kWesternAlphabet, 'Z');         // up to the first Z
 constexpr KeyTables kRussian = BuildTables(kRussianAlphabet, 0xDF);        // up to Я
@@ -186,22 +192,22 @@ void DecodeKey(std::string& text, Alphabet alphabet) {
   // Czech: the codes of "ch" and "Ch" give two letters each. Decoded in
   // place (a word list decodes a translation per row): the text grows by
   // one byte per digraph and is filled from the end.
+  // The digraphs occur once each in the alphabet, so each has one code.
   const unsigned char* decode = t->decode;
-  auto digraph = [decode](unsigned char b) {
-    return b >= 0x41 && (decode[b] == kDigraphCapital || decode[b] == kDigraphSmall);
-  };
+  const char capital = static_cast<char>(t->encode[kDigraphCapital]);
+  const char small = static_cast<char>(t->encode[kDigraphSmall]);
   const size_t size = text.size();
   size_t extra = 0;
-  for (char c : text) extra += digraph(static_cast<unsigned char>(c));
+  for (char c : text) extra += (c == capital) | (c == small);
   if (extra > 0) text.resize(size + extra);
   char* const bytes = text.data();
   for (size_t in = size, out = size + extra; in-- > 0;) {
-    const unsigned char b = static_cast<unsigned char>(bytes[in]);
-    if (digraph(b)) {
+    const char c = bytes[in];
+    if (extra > 0 && (c == capital || c == small)) {
       bytes[--out] = 'h';
-      bytes[--out] = decode[b] == kDigraphCapital ? 'C' : 'c';
+      bytes[--out] = c == capital ? 'C' : 'c';
     } else {
-      bytes[--out] = static_cast<char>(decode[b]);
+      bytes[--out] = static_cast<char>(decode[static_cast<unsigned char>(c)]);
     }
   }
 }

@@ -141,7 +141,10 @@ int CdxTag::Cursor::land(int result, bool checkOrder, int direction) {
       return kErrData;
     }
   }
-  key_.assign(key);
+  if (!key.empty() && key_.size() == key.size())
+    std::memcpy(key_.data(), key.data(), key.size());  // keys of a tag have one length
+  else
+    key_.assign(key);
   recno_ = recno;
   version_ = tree.version();
   valid_ = true;
