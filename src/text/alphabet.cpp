@@ -1,5 +1,7 @@
 #include "text/alphabet.h"
 
+#include <cstring>
+
 #include "text/language.h"
 
 namespace vokra {
@@ -198,12 +200,17 @@ void DecodeKey(std::string& text, Alphabet alphabet) {
   const char small = static_cast<char>(t->encode[kDigraphSmall]);
   const size_t size = text.size();
   size_t extra = 0;
-  for (char c : text) extra += (c == capital) | (c == small);
-  if (extra > 0) text.resize(size + extra);
+  if (std::memchr(text.data(), capital, size) || std::memchr(text.data(), small, size))
+    for (char c : text) extra += (c == capital) | (c == small);
+  if (extra == 0) {
+    for (char& c : text) c = static_cast<char>(decode[static_cast<unsigned char>(c)]);
+    return;
+  }
+  text.resize(size + extra);
   char* const bytes = text.data();
   for (size_t in = size, out = size + extra; in-- > 0;) {
     const char c = bytes[in];
-    if (extra > 0 && (c == capital || c == small)) {
+    if (c == capital || c == small) {
       bytes[--out] = 'h';
       bytes[--out] = c == capital ? 'C' : 'c';
     } else {

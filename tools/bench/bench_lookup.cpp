@@ -193,22 +193,26 @@ int main(int argc, char** argv) {
       }
     }
   };
-  double oursSeconds = 1e300;
-  for (int round = 0; round < 5; ++round) oursSeconds = std::min(oursSeconds, SecondsOf(ours));
-  std::printf("in process: ours %.1f us per look-up (%ld of %zu found, 20 rows each)\n",
-              oursSeconds / words.size() * 1e6, ourHits, words.size());
-
   const auto folder = std::filesystem::temp_directory_path() / ("vokra-bench-dictd-" + std::to_string(getpid()));
   pid_t dictd = StartDictd(folder);
   DictdClient client;
-  if (dictd > 0 && client.Connect(kPort)) {
-    long peerHits = 0;
-    auto peer = [&] {
-      peerHits = 0;
-      for (const auto& word : words) peerHits += client.Define(word);
-    };
-    double peerSeconds = 1e300;
-    for (int round = 0; round < 3; ++round) peerSeconds = std::min(peerSeconds, SecondsOf(peer));
+  const bool peerUp = dictd > 0 && client.Connect(kPort);
+  long peerHits = 0;
+  auto peer = [&] {
+    peerHits = 0;
+    for (const auto& word : words) peerHits += client.Define(word);
+  };
+  // Rounds of both sides alternate, so that a busy spell of the machine
+  // falls on both; each side's best round counts.
+  constexpr int kRounds = 5;
+  double oursSeconds = 1e300, peerSeconds = 1e300;
+  for (int round = 0; round < kRounds; ++round) {
+    oursSeconds = std::min(oursSeconds, SecondsOf(ours));
+    if (peerUp) peerSeconds = std::min(peerSeconds, SecondsOf(peer));
+  }
+  std::printf("in process: ours %.1f us per look-up (%ld of %zu found, 20 rows each)\n",
+              oursSeconds / words.size() * 1e6, ourHits, words.size());
+  if (peerUp) {
     std::printf("in process: dictd %.1f us per look-up (%ld found, one kept-open connection)\n",
                 peerSeconds / words.size() * 1e6, peerHits);
     std::printf("in process: ratio dictd/ours %.1fx\n", peerSeconds / oursSeconds);
