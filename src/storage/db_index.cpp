@@ -6,7 +6,8 @@
 namespace vokra {
 namespace {
 
-// Adds an open index to the table, watching its file for other writers.
+// Adds an index to the table, watching its file for other writers: cdx is
+// one this table just built, or null to load the file.
 int Attach(TableImpl& table, const std::string& path, const CdxOpenOptions& options,
            std::unique_ptr<CdxIndex> cdx, std::shared_ptr<IndexImpl>* out) {
   auto index = std::make_shared<IndexImpl>();
@@ -24,10 +25,8 @@ int DbIndex::open(DbTable& table, const std::string& path) {
   if (!table.isOpen()) return kErrStructure;
   TableImpl& t = *table.impl_;
   CdxOpenOptions options{t.file->readOnly(), t.context->denyWrite};
-  std::unique_ptr<CdxIndex> cdx;
   const std::string resolved = ResolveFileNoCase(path).string();
-  int rc = CdxIndex::open(resolved, &t.file->layout(), options, &cdx);
-  if (rc == 0) rc = Attach(t, resolved, options, std::move(cdx), &impl_);
+  int rc = Attach(t, resolved, options, nullptr, &impl_);
   if (rc != 0) {
     t.context->errorCode = rc;
     return rc;

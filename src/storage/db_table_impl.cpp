@@ -57,7 +57,6 @@ IndexImpl::~IndexImpl() { closeIndex(); }
 int IndexImpl::open(TableImpl& owner, const std::string& file, std::unique_ptr<CdxIndex> index) {
   table = &owner;
   path = file;
-  cdx = std::move(index);
   // Kept open as long as the index: closing any descriptor of a file drops
   // the process's classic fcntl locks on it.
   watchFd = ::open(path.c_str(), (options.readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
@@ -65,7 +64,21 @@ int IndexImpl::open(TableImpl& owner, const std::string& file, std::unique_ptr<C
   // A shared mapping sees other processes' writes as soon as they are made.
   void* page = ::mmap(nullptr, kHeaderPageSize, PROT_READ, MAP_SHARED, watchFd, 0);
   if (page != MAP_FAILED) headerPage = static_cast<const volatile unsigned char*>(page);
-  if (!readCounter(&seen)) return kErrOpen;
+  if (index) {
+    // Just built by this open: nobody else has changed it yet.
+    cdx = std::move(index);
+    if (!readCounter(&seen)) return kErrOpen;
+    bindTags();
+    return 0;
+  }
+  // Load the index whole, not while another process is changing it, and
+  // note the counter of exactly what was loaded.
+  if (int rc = RecordLock::Lock(watchFd, kIndexUpdateByte, owner.context->lockAttempts, true); rc != 0)
+    return rc;
+  int rc = readCounter(&seen) ? 0 : kErrOpen;
+  if (rc == 0) rc = CdxIndex::open(path, &owner.file->layout(), options, &cdx);
+  RecordLock::Unlock(watchFd, kIndexUpdateByte);
+  if (rc != 0) return rc;
   bindTags();
   return 0;
 }

@@ -42,7 +42,8 @@ class IndexImpl {
   std::uint64_t seen = 0;     // change counter this open last saw
   bool updateLocked = false;
 
-  // Opens the file (options set), watching it from the start.
+  // Watches the file from the start; index: one this table just built, or
+  // null to load the file (under the shared update lock).
   int open(TableImpl& owner, const std::string& file, std::unique_ptr<CdxIndex> index);
   // Reloads when another process changed the file; 0 or the reopen's error.
   int refresh();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -40,14 +41,22 @@ bool Conflicts(int fd, off_t offset, short type) {
 }  // namespace
 
 int RecordLock::Lock(int fd, off_t offset, int attempts, bool shared) {
+  // Each attempt after the first adds 100 ms of waiting. Within that time the
+  // lock is tried again every few milliseconds: a lock that another process
+  // takes and lets go many times a second (a writer changing key after key)
+  // is free most of the time, but seldom at the moment of a single try.
+  using Clock = std::chrono::steady_clock;
   if (attempts < 1) attempts = 1;
-  for (int i = 0; i < attempts; ++i) {
-    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(100) * (attempts - 1);
+  std::chrono::milliseconds pause(1);
+  for (;;) {
     const int err = SetLock(fd, offset, shared ? F_RDLCK : F_WRLCK);
     if (err == 0) return 0;
     if (err != EAGAIN && err != EACCES) return kErrWrite;
+    if (Clock::now() >= deadline) return kLockedByOther;
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(16));
   }
-  return kLockedByOther;
 }
 
 int RecordLock::Unlock(int fd, off_t offset) {

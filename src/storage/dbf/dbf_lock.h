@@ -20,8 +20,8 @@ class RecordLock {
   static constexpr off_t kAppendOffset = kLockBase;
   static off_t RecordOffset(long recno) { return kLockBase - recno; }
 
-  // Takes an exclusive lock on one byte: `attempts` tries 100 ms apart (at
-  // least one). shared: a read lock (for descriptors opened read-only).
+  // Takes an exclusive lock on one byte, waiting up to 100 ms for each
+  // attempt after the first (trying again every few milliseconds). shared: a read lock (for descriptors opened read-only).
   // 0, kLockedByOther when someone else keeps holding it, kErrWrite on a
   // system failure.
   static int Lock(int fd, off_t offset, int attempts, bool shared);
