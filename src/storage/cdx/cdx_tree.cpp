@@ -124,7 +124,7 @@ int LeafPosition(const Node* leaf, int slot, CdxTree::Position* out) {
 int CdxTree::seekPrefix(std::string_view prefix, bool strict, Position* out) {
   const size_t length = std::min(prefix.size(), static_cast<size_t>(shape_.length));
   const int keyLength = shape_.length;
-  Path path;
+  Path& path = searchPath_;
   int result = descend(
       [&](const Node& n, int i) {
         int c = length ? std::memcmp(n.keys.data() + static_cast<size_t>(i) * keyLength, prefix.data(), length) : 0;
@@ -143,7 +143,7 @@ int CdxTree::seekExact(std::string_view key, std::uint32_t recno, Position* out)
   std::string padded(key.substr(0, shape_.length));
   padded.resize(shape_.length, shape_.pad);
   const int keyLength = shape_.length;
-  Path path;
+  Path& path = searchPath_;
   int result = descend(
       [&](const Node& n, int i) {
         int c = std::memcmp(n.keys.data() + static_cast<size_t>(i) * keyLength, padded.data(), keyLength);
@@ -159,7 +159,7 @@ int CdxTree::seekExact(std::string_view key, std::uint32_t recno, Position* out)
 }
 
 int CdxTree::leafEdge(bool last, Position* out) {
-  Path path;
+  Path& path = searchPath_;
   int result = descend([last](const Node&, int) { return last; }, &path);
   if (result != 0) return result;
   const Node* leaf = path.back().node;
@@ -200,7 +200,7 @@ int CdxTree::position(std::string_view key, std::uint32_t recno, double* out) {
   std::string padded(key.substr(0, shape_.length));
   padded.resize(shape_.length, shape_.pad);
   const int keyLength = shape_.length;
-  Path path;
+  Path& path = searchPath_;
   int result = descend(
       [&](const Node& n, int i) {
         int c = std::memcmp(n.keys.data() + static_cast<size_t>(i) * keyLength, padded.data(), keyLength);

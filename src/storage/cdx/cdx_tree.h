@@ -107,6 +107,7 @@ class CdxTree {
   bool rootDirty_ = false;
   std::uint64_t version_ = 1;
   std::unordered_map<std::uint32_t, std::unique_ptr<cdx::Node>> nodes_;
+  Path searchPath_;  // reused by the searches (a seek allocates nothing)
 };
 
 }  // namespace vokra
