@@ -12,6 +12,7 @@ int LockedWrite(DbTable& table, const std::function<int()>& update) {
   if (rc == 0) {
     rc = update();
     const int flushed = table.flush();
+    if (flushed != 0) table.discardChange();
     const int unlocked = table.unlock();
     if (rc >= 0 && flushed != 0) rc = flushed;
     if (rc >= 0 && unlocked != 0) rc = unlocked;

@@ -345,6 +345,12 @@ int DbTable::append() {
 
 bool DbTable::changed() const { return isOpen() && impl_->changed; }
 
+void DbTable::discardChange() {
+  if (!isOpen() || impl_->appending) return;
+  impl_->record = impl_->stored;
+  impl_->changed = false;
+}
+
 int DbTable::lock(long recordNumber) {
   if (!isOpen()) return kErrStructure;
   TableImpl& t = *impl_;

@@ -104,6 +104,9 @@ class DbTable {
   int blank();
   int append();
   bool changed() const;
+  // Forgets a change not yet written: the current record is again what the
+  // file held when it was read.
+  void discardChange();
   int lock(long recordNumber);
   // Writes a pending change and releases every lock this handle's table holds.
   int unlock();
@@ -231,7 +234,9 @@ bool ReportOpenError(DbContext& context, int message = 0);
 // the current record; when another process holds it returns kLockedByOther
 // without calling update; otherwise runs update (which assigns columns),
 // flushes, unlocks and restores the attempts. Returns update's result or
-// the first error.
+// the first error; a change that could not be written (an index held too
+// long by another process, a failed write) is dropped, never written later
+// by a move without the lock.
 int LockedWrite(DbTable& table, const std::function<int()>& update);
 
 // Every new record: start an append, blank the record, let fill assign the

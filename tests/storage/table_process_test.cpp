@@ -1,6 +1,7 @@
 // Tables shared between opens and between processes: record locks, the
 // deny-write rule, reading a large table another process holds open, and a
 // writer killed in the middle of its work.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -183,6 +184,42 @@ TEST(TableProcessTest, LockedWriteSkipsARecordAnotherProcessHolds) {
   ASSERT_EQ(DbfFile::open((dir / "t.dbf").string(), {true, false}, &file), 0);
   DbfRecordSource records(*file);
   EXPECT_EQ(index.engine()->check(&records, &keys, &fault), 0) << fault;
+}
+
+// Another open keeps the index's update lock: a key change cannot go
+// through, is reported, and is not written later by a move either.
+TEST(TableProcessTest, AKeyChangeRefusedForABusyIndexIsDropped) {
+  ScratchDir dir;
+  DbContext context;
+  context.init();
+  DbTable table;
+  MakeTable(dir / "t.dbf", 3, context, table);
+  DbIndex index;
+  ASSERT_EQ(index.create(table, (dir / "t.cdx").string(), "ANGL=ANGL"), 0);
+  // What another process changing the index holds (the byte the engine locks).
+  const int busy = ::open((dir / "t.cdx").c_str(), O_RDWR);
+  ASSERT_GE(busy, 0);
+  struct flock hold {};
+  hold.l_type = F_WRLCK;
+  hold.l_whence = SEEK_SET;
+  hold.l_start = 0x7FFFFFE0;
+  hold.l_len = 1;
+  ASSERT_EQ(::fcntl(busy, F_OFD_SETLK, &hold), 0);
+
+  ASSERT_EQ(table.go(2), 0);
+  context.lockAttempts = 1;
+  EXPECT_EQ(LockedWrite(table, [&] { return DbField(table, "ANGL").assign("changed"); }),
+            kLockedByOther);
+  EXPECT_EQ(Column(table, "ANGL"), "w2");
+  hold.l_type = F_UNLCK;
+  ASSERT_EQ(::fcntl(busy, F_OFD_SETLK, &hold), 0);
+  ::close(busy);
+  ASSERT_EQ(table.go(3), 0);
+  ASSERT_EQ(table.go(2), 0);
+  EXPECT_EQ(Column(table, "ANGL"), "w2");
+  table.tagSelect(DbTag::first(table));
+  EXPECT_EQ(table.seek("w2"), kSeekFound);
+  EXPECT_NE(table.seek("changed"), kSeekFound);
 }
 
 // Two processes change keys of different records of one table at the same
