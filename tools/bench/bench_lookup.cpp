@@ -9,8 +9,11 @@
 // ReadPair), as the main window does on every look-up. Peer: a dictd server
 // started by the benchmark on a loopback port, asked "DEFINE" over one kept
 // open connection (TCP_NODELAY and TCP_QUICKACK, so delayed ACKs do not
-// measure the network stack instead of the look-up). Whole process: one
-// `vokra-cli lookup` against one `dict` client call, each started 30 times.
+// measure the network stack instead of the look-up). Second peer, when
+// sdcv and stardict-tools are installed: sdcv over the same data converted
+// with dictd2dic, answering all words read from its standard input. Whole
+// process: one `vokra-cli lookup` against one `dict` client call, each
+// started 30 times.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -19,12 +22,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -151,6 +157,64 @@ pid_t StartDictd(const std::filesystem::path& folder) {
   return pid;
 }
 
+// ---- sdcv (the StarDict console reader) as a second peer ----
+
+constexpr const char* kDictd2Dic = "/usr/lib/stardict-tools/dictd2dic";
+
+bool Run(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The FreeDict data as a StarDict dictionary "fd-eng-ces" in folder, made
+// with dictd2dic. Debian's dictd2dic writes each offset and size of the
+// .idx file into an 8-byte slot that holds the 4-byte big-endian value
+// first and four zero bytes after it; sdcv reads 4-byte fields, so each
+// slot is cut back to its first four bytes and the .ifo's idxfilesize
+// follows. False when a tool is missing or a step fails.
+bool MakeStarDict(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!fs::exists(kDictd2Dic) || !Run("command -v sdcv >/dev/null")) return false;
+  fs::create_directories(folder, error);
+  fs::copy_file(kIndex, folder / "fd.index", fs::copy_options::overwrite_existing, error);
+  if (error || !Run("zcat '" + std::string(kData) + "' > '" + (folder / "fd.dict").string() + "'") ||
+      !Run("cd '" + folder.string() + "' && " + kDictd2Dic + " fd >/dev/null 2>&1"))
+    return false;
+  fs::path idx, ifo, dict;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("dictd_", 0) != 0) continue;
+    if (entry.path().extension() == ".idx") idx = entry.path();
+    if (entry.path().extension() == ".ifo") ifo = entry.path();
+    if (name.size() > 8 && name.compare(name.size() - 8, 8, ".dict.dz") == 0) dict = entry.path();
+  }
+  if (idx.empty() || ifo.empty() || dict.empty()) return false;
+  const std::string wide = ReadFile(idx);
+  std::string narrow;
+  for (size_t at = 0; at < wide.size();) {
+    const size_t end = wide.find('\0', at);
+    if (end == std::string::npos || end + 17 > wide.size()) return false;
+    const std::string_view offsetSlot(wide.data() + end + 1, 8), sizeSlot(wide.data() + end + 9, 8);
+    if (offsetSlot.substr(4) != std::string_view("\0\0\0\0", 4) || sizeSlot.substr(4) != std::string_view("\0\0\0\0", 4))
+      return false;  // not the layout described above
+    narrow.append(wide, at, end + 1 - at).append(offsetSlot.substr(0, 4)).append(sizeSlot.substr(0, 4));
+    at = end + 17;
+  }
+  std::string info = ReadFile(ifo);
+  const std::string sizeKey = "idxfilesize=" + std::to_string(wide.size());
+  const size_t key = info.find(sizeKey);
+  if (key == std::string::npos) return false;
+  info.replace(key, sizeKey.size(), "idxfilesize=" + std::to_string(narrow.size()));
+  std::ofstream(folder / "fd-eng-ces.idx", std::ios::binary) << narrow;
+  std::ofstream(folder / "fd-eng-ces.ifo", std::ios::binary) << info;
+  fs::rename(dict, folder / "fd-eng-ces.dict.dz", error);
+  for (const fs::path& old : {idx, ifo, folder / "fd.index", folder / "fd.dict"}) fs::remove(old, error);
+  return !error;
+}
+
 double WholeProcessSeconds(const std::string& command, int runs) {
   return SecondsOf([&] {
            for (int i = 0; i < runs; ++i)
@@ -230,6 +294,34 @@ int main(int argc, char** argv) {
   if (dictd > 0) {
     kill(dictd, SIGTERM);
     waitpid(dictd, nullptr, 0);
+  }
+
+  // sdcv answers the words read from its standard input inside one process;
+  // its time per look-up is a run over all words less a run over one word
+  // (start-up and loading the index), best of five each.
+  const auto stardict = folder / "stardict";
+  if (MakeStarDict(stardict)) {
+    std::ofstream(folder / "all.txt") << [&] {
+      std::string text;
+      for (const auto& word : words) text += word + "\n";
+      return text;
+    }();
+    std::ofstream(folder / "one.txt") << words.front() << "\n";
+    const std::string sdcv = "sdcv -x -e -0 -1 --data-dir '" + stardict.string() + "' < '";
+    const std::string all = sdcv + (folder / "all.txt").string() + "' >/dev/null 2>&1";
+    const std::string one = sdcv + (folder / "one.txt").string() + "' >/dev/null 2>&1";
+    double allSeconds = 1e300, oneSeconds = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+      allSeconds = std::min(allSeconds, SecondsOf([&] { Run(all); }));
+      oneSeconds = std::min(oneSeconds, SecondsOf([&] { Run(one); }));
+    }
+    const double sdcvSeconds = (allSeconds - oneSeconds) / static_cast<double>(words.size() - 1);
+    std::printf("in process: sdcv %.1f us per look-up (its own process, %zu words on standard input, "
+                "less its start-up %.2f ms)\n",
+                sdcvSeconds * 1e6, words.size(), oneSeconds * 1e3);
+    std::printf("in process: ratio sdcv/ours %.1fx\n", sdcvSeconds * words.size() / oursSeconds);
+  } else {
+    std::printf("second peer unavailable: install the sdcv and stardict-tools packages to compare\n");
   }
   std::filesystem::remove_all(folder);
   return 0;
