@@ -70,6 +70,13 @@ void MakeTable(const std::filesystem::path& path, long records, DbContext& conte
   ASSERT_EQ(table.unlock(), 0);
 }
 
+// t.dbf with three records and t.cdx with one tag on ANGL.
+void MakeIndexedTable(const ScratchDir& dir, DbContext& context, DbTable& table, DbIndex& index) {
+  context.init();
+  MakeTable(dir / "t.dbf", 3, context, table);
+  ASSERT_EQ(index.create(table, (dir / "t.cdx").string(), "ANGL=ANGL"), 0);
+}
+
 TEST(TableProcessTest, RecordLocksExcludeOtherOpensOfTheFile) {
   ScratchDir dir;
   DbContext context;
@@ -136,11 +143,9 @@ TEST(TableProcessTest, TrnlanOffMeansDenyWrite) {
 TEST(TableProcessTest, LockedWriteSkipsARecordAnotherProcessHolds) {
   ScratchDir dir;
   DbContext context;
-  context.init();
   DbTable table;
-  MakeTable(dir / "t.dbf", 3, context, table);
   DbIndex index;
-  ASSERT_EQ(index.create(table, (dir / "t.cdx").string(), "ANGL=ANGL"), 0);
+  MakeIndexedTable(dir, context, table, index);
   Signal locked, release, released;
   const pid_t child = Spawn([&] {
     DbContext c;
@@ -191,11 +196,9 @@ TEST(TableProcessTest, LockedWriteSkipsARecordAnotherProcessHolds) {
 TEST(TableProcessTest, AKeyChangeRefusedForABusyIndexIsDropped) {
   ScratchDir dir;
   DbContext context;
-  context.init();
   DbTable table;
-  MakeTable(dir / "t.dbf", 3, context, table);
   DbIndex index;
-  ASSERT_EQ(index.create(table, (dir / "t.cdx").string(), "ANGL=ANGL"), 0);
+  MakeIndexedTable(dir, context, table, index);
   // What another process changing the index holds (the byte the engine locks).
   const int busy = ::open((dir / "t.cdx").c_str(), O_RDWR);
   ASSERT_GE(busy, 0);
