@@ -94,7 +94,7 @@ const char* DbField::str() {
 
 std::string_view DbField::view() {
   if (textLength_ == 0) return str();
-  if (!table_->isOpen()) return {};
+  if (!table_ || !table_->isOpen()) return {};
   const std::string_view text = StoredText(textOffset_, textLength_, table_->record);
   return text.substr(0, CStringLength(text));
 }
