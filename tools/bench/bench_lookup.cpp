@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
   // its time per look-up is a run over all words less a run over one word
   // (start-up and loading the index), best of five each.
   const auto stardict = folder / "stardict";
-  if (MakeStarDict(stardict)) {
+  if (words.size() > 1 && MakeStarDict(stardict)) {
     std::ofstream(folder / "all.txt") << [&] {
       std::string text;
       for (const auto& word : words) text += word + "\n";
