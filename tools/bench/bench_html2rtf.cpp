@@ -49,29 +49,9 @@ std::string Repeat(const std::string& piece, size_t length) {
   return text;
 }
 
-double CpuSecondsOf(const std::function<void()>& work) {
-  timespec start{}, end{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
-  work();
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
-  return (end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) * 1e-9;
-}
-
-// As vokra::bench::CompareBest, in CPU time.
-void CompareBestCpu(const std::string& label, const std::function<void()>& ours, const std::string& peerName,
-                    const std::function<void()>& peer, int rounds) {
-  double bestOurs = 1e300, bestPeer = 1e300;
-  for (int i = 0; i < rounds; ++i) {
-    bestPeer = std::min(bestPeer, CpuSecondsOf(peer));
-    bestOurs = std::min(bestOurs, CpuSecondsOf(ours));
-  }
-  std::printf("%s: ours %.3f ms, %s %.3f ms, ratio %.2f (CPU time)\n", label.c_str(), bestOurs * 1e3,
-              peerName.c_str(), bestPeer * 1e3, bestOurs / bestPeer);
-}
-
 void Compare(const std::string& label, const std::string& html) {
   const boost::regex oneRule("<[^>]*>", boost::regex::perl | boost::regex::icase | boost::regex::mod_s);
-  CompareBestCpu(
+  vokra::bench::CompareBestCpu(
       label + " (" + std::to_string(html.size()) + " bytes)",
       [&] { vokra::bench::KeepAlive(vokra::HtmlToRtf(html)); }, "one regex pass",
       [&] {
