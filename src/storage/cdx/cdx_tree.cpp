@@ -35,6 +35,7 @@ int CdxTree::load() {
 
 int CdxTree::makeEmpty() {
   nodes_.clear();
+  dirty_.clear();
   ++version_;
   Node* root;
   int result = newNode(cdx::kAttrRoot | cdx::kAttrLeaf, &root);
@@ -257,7 +258,7 @@ int CdxTree::newNode(std::uint16_t attributes, Node** out) {
   auto created = std::make_unique<Node>();
   created->offset = offset;
   created->attributes = attributes;
-  created->dirty = true;
+  markDirty(created.get());
   *out = created.get();
   nodes_[offset] = std::move(created);
   return 0;
@@ -278,21 +279,21 @@ int CdxTree::setRoot(Node* n) {
 void CdxTree::setEntry(Node* n, int index, std::string_view key, std::uint32_t recno) {
   std::memcpy(n->keys.data() + static_cast<size_t>(index) * shape_.length, key.data(), shape_.length);
   n->recnos[index] = recno;
-  n->dirty = true;
+  markDirty(n);
 }
 
 void CdxTree::insertEntry(Node* n, int index, std::string_view key, std::uint32_t recno, std::uint32_t child) {
   n->keys.insert(static_cast<size_t>(index) * shape_.length, key.data(), shape_.length);
   n->recnos.insert(n->recnos.begin() + index, recno);
   if (!n->leaf()) n->children.insert(n->children.begin() + index, child);
-  n->dirty = true;
+  markDirty(n);
 }
 
 void CdxTree::eraseEntry(Node* n, int index) {
   n->keys.erase(static_cast<size_t>(index) * shape_.length, shape_.length);
   n->recnos.erase(n->recnos.begin() + index);
   if (!n->leaf()) n->children.erase(n->children.begin() + index);
-  n->dirty = true;
+  markDirty(n);
 }
 
 bool CdxTree::overflows(const Node& n) const {
@@ -326,10 +327,11 @@ int CdxTree::linkRight(Node* left, Node* added) {
     int result = node(left->right, &after);
     if (result != 0) return result;
     after->left = added->offset;
-    after->dirty = true;
+    markDirty(after);
   }
   left->right = added->offset;
-  left->dirty = added->dirty = true;
+  markDirty(left);
+  markDirty(added);
   return 0;
 }
 
@@ -340,13 +342,13 @@ int CdxTree::unlink(Node* n) {
     int result = node(n->left, &side);
     if (result != 0) return result;
     side->right = n->right;
-    side->dirty = true;
+    markDirty(side);
   }
   if (!IsNone(n->right)) {
     int result = node(n->right, &side);
     if (result != 0) return result;
     side->left = n->left;
-    side->dirty = true;
+    markDirty(side);
   }
   return 0;
 }
@@ -370,7 +372,7 @@ void CdxTree::fixSeparators(Path& path, int level) {
 
 int CdxTree::afterGrow(Path& path, int level) {
   Node* n = path[level].node;
-  n->dirty = true;
+  markDirty(n);
   if (!overflows(*n)) {
     fixSeparators(path, level);
     return 0;
@@ -428,7 +430,7 @@ int CdxTree::splitNode(Path& path, int level) {
 
 int CdxTree::afterShrink(Path& path, int level) {
   Node* n = path[level].node;
-  n->dirty = true;
+  markDirty(n);
   if (level == 0) {
     while (!n->leaf() && n->count() == 1) {
       Node* child;
@@ -436,7 +438,7 @@ int CdxTree::afterShrink(Path& path, int level) {
       if (result != 0) return result;
       child->attributes |= cdx::kAttrRoot;
       child->left = child->right = kNoNode;
-      child->dirty = true;
+      markDirty(child);
       setRoot(child);
       result = freeNode(n);
       if (result != 0) return result;
@@ -480,7 +482,7 @@ int CdxTree::afterShrink(Path& path, int level) {
   left->keys += right->keys;
   left->recnos.insert(left->recnos.end(), right->recnos.begin(), right->recnos.end());
   left->children.insert(left->children.end(), right->children.begin(), right->children.end());
-  left->dirty = true;
+  markDirty(left);
   result = unlink(right);
   if (result == 0) result = freeNode(right);
   if (result != 0) return result;
@@ -543,6 +545,7 @@ int CdxTree::build(const std::string& keys, const std::vector<std::uint32_t>& re
   int result = file_.changing();
   if (result != 0) return result;
   nodes_.clear();
+  dirty_.clear();
   ++version_;
   const int length = shape_.length;
   std::vector<Node*> level;
@@ -595,11 +598,23 @@ int CdxTree::build(const std::string& keys, const std::vector<std::uint32_t>& re
   return setRoot(level[0]);
 }
 
+void CdxTree::markDirty(Node* n) {
+  if (n->dirty) return;
+  n->dirty = true;
+  dirty_.push_back(n->offset);
+}
+
 int CdxTree::flush() {
+  // Only the nodes changed since the last flush: a long series of single key
+  // changes (each flushed) must not walk every cached node each time.
   std::vector<std::uint32_t> dirty;
-  for (const auto& [offset, n] : nodes_)
-    if (n->dirty) dirty.push_back(offset);
-  std::sort(dirty.begin(), dirty.end());
+  std::sort(dirty_.begin(), dirty_.end());
+  dirty_.erase(std::unique(dirty_.begin(), dirty_.end()), dirty_.end());
+  for (std::uint32_t offset : dirty_) {
+    auto it = nodes_.find(offset);
+    if (it != nodes_.end() && it->second->dirty) dirty.push_back(offset);  // not freed since
+  }
+  dirty_.clear();
   // Neighbouring nodes go out in one write (a bulk build writes runs of them).
   constexpr size_t kRunLimit = 128;
   std::vector<std::uint8_t> run;
@@ -615,7 +630,14 @@ int CdxTree::flush() {
       n->dirty = false;
     }
     int result = file_.write(dirty[i], run.data(), run.size());
-    if (result != 0) return result;
+    if (result != 0) {
+      // Not written: the next flush tries these nodes again.
+      for (size_t k = i; k < dirty.size(); ++k) {
+        nodes_[dirty[k]]->dirty = false;
+        markDirty(nodes_[dirty[k]].get());
+      }
+      return result;
+    }
     i = end;
   }
   if (rootDirty_) {
@@ -630,6 +652,7 @@ int CdxTree::flush() {
 
 void CdxTree::dropCache() {
   nodes_.clear();
+  dirty_.clear();
   ++version_;
 }
 

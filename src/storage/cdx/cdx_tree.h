@@ -97,6 +97,8 @@ class CdxTree {
   void fixSeparators(Path& path, int level);
   int splitNode(Path& path, int level);
   int setRoot(cdx::Node* node);
+  // Marks a node to be written by the next flush.
+  void markDirty(cdx::Node* node);
   int leafEdge(bool last, Position* out);
   int stepToSibling(Position* at, int direction);
 
@@ -107,6 +109,7 @@ class CdxTree {
   bool rootDirty_ = false;
   std::uint64_t version_ = 1;
   std::unordered_map<std::uint32_t, std::unique_ptr<cdx::Node>> nodes_;
+  std::vector<std::uint32_t> dirty_;  // offsets marked since the last flush (may repeat)
   Path searchPath_;  // reused by the searches (a seek allocates nothing)
 };
 
