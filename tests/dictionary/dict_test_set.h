@@ -59,7 +59,7 @@ struct RawPair {
   std::string foreign, czech;  // plain text, first letter already lower case
   char capitals = ' ';         // LOUP
   char order = ' ';            // CIND
-  std::string type;
+  std::string type{};
 };
 
 // Creates a set like CreateSet, but writes the pairs straight into the main

@@ -170,7 +170,9 @@ TEST_F(Lookup, HomographsFollowTheirOrderAndLastGoesLast) {
     EXPECT_EQ(engine.FindTyped("z\xE1mek"), 1);
     for (int i = 0; i < 3; ++i) {
       order.push_back(engine.CurrentRecord());
-      if (i < 2) EXPECT_EQ(engine.Skip(1), 1);
+      if (i < 2) {
+        EXPECT_EQ(engine.Skip(1), 1);
+      }
     }
     return order;
   };
