@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "dbf_test_support.h"
 #include "storage/db_table.h"
 #include "storage/dbf/dbf_file.h"
 #include "storage/dbf/dbf_value.h"
@@ -121,14 +122,6 @@ TEST(DbfBulkAppend, GatheredRecordsReadBackBeforeAndAfterTheFlush) {
 }
 
 // Runs body in a child process; its exit status is the result.
-int InChild(const std::function<int()>& body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) ::_exit(body());
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(DbfBulkAppend, AnotherProcessNeverSeesACountBeyondTheWrittenRecords) {
   ScratchDir dir;
   const auto path = dir / "shared.dbf";
@@ -179,7 +172,7 @@ TEST(DbfBulkAppend, AFailedWriteKeepsTheGatheredRecordsAndTheLock) {
     ASSERT_EQ(DbfFile::create(path.string(), Columns(), 0, &file), 0);
   }
   // A file size limit stands for a full disk; the child lifts it again.
-  const int result = InChild([&] {
+  const int result = test::InChild([&] {
     ::signal(SIGXFSZ, SIG_IGN);
     std::unique_ptr<DbfFile> file, other;
     if (DbfFile::open(path.string(), {}, &file) != 0 || DbfFile::open(path.string(), {}, &other) != 0) return 1;
