@@ -15,27 +15,18 @@
 
 namespace {
 
+using vokra::cli::ParseNumber;
+
 struct TypedKey {
   int scanCode;
   bool shift;
 };
 
-std::optional<int> ParseNumber(const std::string& text, int low, int high) {
-  if (text.empty() || text.size() > 3) return std::nullopt;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value < low || value > high) return std::nullopt;
-  return value;
-}
-
 std::optional<TypedKey> ParseKey(const std::string& word) {
   const bool shift = !word.empty() && word[0] == 'S';
   const auto scanCode = ParseNumber(shift ? word.substr(1) : word, 1, 255);
   if (!scanCode) return std::nullopt;
-  return TypedKey{*scanCode, shift};
+  return TypedKey{static_cast<int>(*scanCode), shift};
 }
 
 // The character the application receives for one key, or nothing for a

@@ -54,11 +54,9 @@ std::string Show(const std::string& bytes, bool raw) {
 }
 
 bool ParseNumber(const std::string& text, int low, int high, int* out) {
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end || value < low || value > high) return false;
-  *out = static_cast<int>(value);
-  return true;
+  const auto value = vokra::cli::ParseNumber(text, low, high);
+  if (value) *out = static_cast<int>(*value);
+  return value.has_value();
 }
 
 int Parse(const std::vector<std::string>& args, PhraseArguments* a) {

@@ -25,14 +25,9 @@ namespace vokra::cli {
 namespace {
 
 bool ParseRecord(const std::string& text, long* record) {
-  if (text.empty() || text.size() > 9) return false;
-  long value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  *record = value;
-  return true;
+  const auto value = ParseNumber(text, 0, 999999999);
+  if (value) *record = *value;
+  return value.has_value();
 }
 
 // Opens the set named by the arguments; exit code in *failure when it did not.

@@ -24,14 +24,9 @@ namespace vokra::cli {
 namespace {
 
 bool ParseCount(const std::string& text, long* value) {
-  if (text.empty() || text.size() > 10) return false;
-  long v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  *value = v;
-  return true;
+  const auto parsed = ParseNumber(text, 0, 9999999999);
+  if (parsed) *value = *parsed;
+  return parsed.has_value();
 }
 
 int OpenForReading(const std::string& path, std::unique_ptr<DbfFile>* file) {

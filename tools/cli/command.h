@@ -2,6 +2,7 @@
 // The subcommands of vokra-cli. Each cmd_*.cpp defines one and registers it
 // with a static CommandRegistration; main() dispatches on the first word.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,9 @@ struct CommandRegistration {
 
 // Prints "vokra-cli: <message>" on stderr and returns kExitBadInput.
 int Fail(const std::string& message);
+
+// A number written in decimal digits only (no sign, no blanks) within
+// [low, high]; nothing otherwise.
+std::optional<long> ParseNumber(const std::string& text, long low, long high);
 
 }  // namespace vokra::cli

@@ -24,6 +24,17 @@ int Fail(const std::string& message) {
   return kExitBadInput;
 }
 
+std::optional<long> ParseNumber(const std::string& text, long low, long high) {
+  if (text.empty() || text.size() > 18) return std::nullopt;  // 18 digits cannot overflow
+  long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
 }  // namespace vokra::cli
 
 namespace {

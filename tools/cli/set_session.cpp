@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "command.h"
 #include "platform/message_sink.h"
 #include "platform/profile.h"
 #include "platform/settings/profile_placement.h"
@@ -16,17 +17,6 @@ namespace {
 // Russian foreign text is code page 1251; everything else 1250.
 CodePage PageOfSide(const CDictEngine& engine, bool foreignSide) {
   return foreignSide && engine.LanguageNumber() == 4 ? CodePage::Cp1251 : CodePage::Cp1250;
-}
-
-bool ParseNumber(const std::string& text, long* value) {
-  if (text.empty() || text.size() > 9) return false;
-  long v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  *value = v;
-  return true;
 }
 
 }  // namespace
@@ -54,7 +44,9 @@ bool ParseSetArguments(const std::vector<std::string>& args, SetArguments* parse
     } else if (a == "--rows") {
       const std::string* v = value("--rows");
       if (!v) return false;
-      if (!ParseNumber(*v, &parsed->rows)) return *error = "--rows wants a number", false;
+      const auto rows = ParseNumber(*v, 0, 999999999);
+      if (!rows) return *error = "--rows wants a number", false;
+      parsed->rows = *rows;
     } else if (a == "--language") {
       const std::string* v = value("--language");
       if (!v) return false;
