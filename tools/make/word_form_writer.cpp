@@ -97,22 +97,18 @@ WordFormWriteResult WriteWordFormTable(const std::string& folder, const std::str
   }
   if (result.pointerLayout && !data.Close(&result.error)) return result;
 
-  DbIndex index;
-  if (index.create(table, paths.index, "ORIG=ORIG") != 0) {
-    Fail(result, "cannot build " + paths.index);
-    return result;
-  }
-  result.files.push_back(paths.index);
-  index.close();
-  if (!result.pointerLayout) {
-    DbIndex textIndex;
-    if (textIndex.create(table, paths.textIndex, "TRANSL=TRANSL") != 0) {
-      Fail(result, "cannot build " + paths.textIndex);
-      return result;
+  // The forms' index, and the texts' index where the texts are in the table.
+  auto buildIndex = [&](const std::string& path, const char* tags) {
+    DbIndex index;
+    if (index.create(table, path, tags) != 0) {
+      Fail(result, "cannot build " + path);
+      return false;
     }
-    result.files.push_back(paths.textIndex);
-    textIndex.close();
-  }
+    result.files.push_back(path);
+    return true;
+  };
+  if (!buildIndex(paths.index, "ORIG=ORIG")) return result;
+  if (!result.pointerLayout && !buildIndex(paths.textIndex, "TRANSL=TRANSL")) return result;
   table.close();
   return result;
 }
