@@ -105,6 +105,7 @@ WordFormWriteResult WriteWordFormTable(const std::string& folder, const std::str
       return false;
     }
     result.files.push_back(path);
+    index.close();
     return true;
   };
   if (!buildIndex(paths.index, "ORIG=ORIG")) return result;
