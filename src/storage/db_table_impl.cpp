@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -14,6 +15,7 @@ namespace vokra {
 namespace {
 // An index file is never shorter than its 512-byte header; one page maps it.
 constexpr size_t kHeaderPageSize = 4096;
+constexpr size_t kCounterEnd = 12;  // free-list head and change counter: bytes 4 to 11
 }  // namespace
 namespace {
 
@@ -62,8 +64,13 @@ int IndexImpl::open(TableImpl& owner, const std::string& file, std::unique_ptr<C
   watchFd = ::open(path.c_str(), (options.readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
   if (watchFd < 0) return kErrOpen;
   // A shared mapping sees other processes' writes as soon as they are made.
-  void* page = ::mmap(nullptr, kHeaderPageSize, PROT_READ, MAP_SHARED, watchFd, 0);
-  if (page != MAP_FAILED) headerPage = static_cast<const volatile unsigned char*>(page);
+  // Only a file that holds the counter is mapped: reading a mapped page that
+  // lies wholly past the end of the file would kill the process.
+  struct stat st {};
+  if (::fstat(watchFd, &st) == 0 && st.st_size >= static_cast<off_t>(kCounterEnd)) {
+    void* page = ::mmap(nullptr, kHeaderPageSize, PROT_READ, MAP_SHARED, watchFd, 0);
+    if (page != MAP_FAILED) headerPage = static_cast<const volatile unsigned char*>(page);
+  }
   if (index) {
     // Just built by this open: nobody else has changed it yet.
     cdx = std::move(index);
@@ -71,16 +78,7 @@ int IndexImpl::open(TableImpl& owner, const std::string& file, std::unique_ptr<C
     bindTags();
     return 0;
   }
-  // Load the index whole, not while another process is changing it, and
-  // note the counter of exactly what was loaded.
-  if (int rc = RecordLock::Lock(watchFd, kIndexUpdateByte, owner.context->lockAttempts, true); rc != 0)
-    return rc;
-  int rc = readCounter(&seen) ? 0 : kErrOpen;
-  if (rc == 0) rc = CdxIndex::open(path, &owner.file->layout(), options, &cdx);
-  RecordLock::Unlock(watchFd, kIndexUpdateByte);
-  if (rc != 0) return rc;
-  bindTags();
-  return 0;
+  return loadWhole(&seen);
 }
 
 bool IndexImpl::readCounter(std::uint64_t* value) const {
@@ -111,26 +109,29 @@ int IndexImpl::refresh() {
   if (!cdx) return kErrData;  // an earlier reload failed: the index is unusable
   if (!readCounter(&now)) return kErrData;
   if (now == seen) return 0;
-  // Another process changed the index. It changes it under the update
-  // lock: wait for it to finish (shared, so readers do not wait on each
-  // other) and read the index whole, never halfway through a change.
+  // Another process changed the index.
+  const int rc = loadWhole(&now);
+  if (rc == 0) seen = now;
+  return rc;
+}
+
+int IndexImpl::loadWhole(std::uint64_t* counter) {
+  // Processes change an index only under its update lock: wait for a change
+  // to finish (taking the lock shared, so readers do not wait on each other)
+  // unless this open holds it itself. When it cannot be had, what was loaded
+  // stays and a later call tries again.
   const bool lockedHere = !updateLocked;
   if (lockedHere) {
     if (int rc = RecordLock::Lock(watchFd, kIndexUpdateByte, table->context->lockAttempts, true); rc != 0)
-      return rc;  // still being changed: keep what was loaded and try again later
-    if (!readCounter(&now)) {
-      RecordLock::Unlock(watchFd, kIndexUpdateByte);
-      return kErrData;
-    }
+      return rc;
   }
-  const int rc = reload();
-  if (rc == 0) seen = now;
+  const int rc = readCounter(counter) ? reload() : kErrData;
   if (lockedHere) RecordLock::Unlock(watchFd, kIndexUpdateByte);
   return rc;
 }
 
 int IndexImpl::reload() {
-  cdx->close();
+  if (cdx) cdx->close();
   std::unique_ptr<CdxIndex> fresh;
   const int rc = CdxIndex::open(path, &table->file->layout(), options, &fresh);
   cdx = std::move(fresh);

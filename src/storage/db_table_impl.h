@@ -47,6 +47,9 @@ class IndexImpl {
   int open(TableImpl& owner, const std::string& file, std::unique_ptr<CdxIndex> index);
   // Reloads when another process changed the file; 0 or the reopen's error.
   int refresh();
+  // Reads the change counter into *counter, then the index whole, never
+  // halfway through another process's change; 0 or an error.
+  int loadWhole(std::uint64_t* counter);
   // Opens the index file again (its tags follow); kErrData leaves it unusable.
   int reload();
   // Takes the update lock (refreshing first); 0, kLockedByOther or an error.

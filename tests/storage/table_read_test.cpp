@@ -231,6 +231,22 @@ TEST(TableReadTest, SeekResultsAndPartialKeys) {
   EXPECT_EQ(table.recNo(), 1);
 }
 
+// Index files too short to hold a header (an empty file among them) are
+// refused as damaged, never read past their end.
+TEST(TableReadTest, ShortIndexFilesAreRefused) {
+  test::ScratchDir dir;
+  DbContext context;
+  context.init();
+  DbTable table;
+  ASSERT_EQ(table.create(context, (dir / "t.dbf").string(), "ANGL C 20"), 0);
+  for (size_t length : {size_t(0), size_t(6), size_t(700)}) {
+    const auto path = dir / ("short" + std::to_string(length) + ".cdx");
+    test::WriteBytes(path, std::string(length, '\0'));
+    DbIndex index;
+    EXPECT_EQ(index.open(table, path.string()), kErrData) << length;
+  }
+}
+
 TEST(TableReadTest, OpenErrorsAndTheirMessages) {
   RecordingMessageSink sink;
   SetMessages(&sink);
