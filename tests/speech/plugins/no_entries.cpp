@@ -1,0 +1,2 @@
+// A synthetic voice without ReadAgent.
+extern "C" int NotReadAgent(int, const char*) { return 0; }
