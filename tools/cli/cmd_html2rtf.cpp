@@ -4,30 +4,15 @@
 
 #include "command.h"
 #include "read_input.h"
-#include "platform/message_sink.h"
 #include "presentation/html_to_rtf.h"
-#include "text/codepage.h"
 
 namespace {
-
-// Shows the converter's messages on stderr, as UTF-8 like all our output.
-class Utf8ConsoleSink : public vokra::MessageSink {
- public:
-  void ShowMessage(int number) override { vokra::ConsoleMessageSink().ShowMessage(number); }
-  void ShowText(const std::string& text, const std::string& caption) override {
-    std::fprintf(stderr, "vokra-cli: %s: %s\n", vokra::ToUtf8(caption, vokra::CodePage::Cp1250).c_str(),
-                 vokra::ToUtf8(text, vokra::CodePage::Cp1250).c_str());
-  }
-};
 
 int RunHtml2Rtf(const std::vector<std::string>& args) {
   if (args.size() > 1) return vokra::cli::Fail("html2rtf takes at most one file");
   std::string html;
   if (!vokra::cli::ReadInput(args, html)) return vokra::cli::Fail("cannot read " + args[0]);
-  Utf8ConsoleSink console;
-  vokra::SetMessages(&console);
   std::string rtf = vokra::HtmlToRtf(html);
-  vokra::SetMessages(nullptr);
   if (html.size() > vokra::kHtmlToRtfMaxLength) return vokra::cli::kExitBadInput;  // refused, said so
   std::fwrite(rtf.data(), 1, rtf.size(), stdout);
   return vokra::cli::kExitOk;

@@ -72,14 +72,16 @@ int BaseFormLookup(CDictEngine& engine, const std::string& input, int found, std
   return found;
 }
 
+constexpr const char* kUsage = "lookup SET.DBF [--direction 0|1] [--rows N] [--raw] [--base-word] WORD";
+
 int RunLookup(const std::vector<std::string>& args) {
   SetArguments parsed;
   std::string error;
   if (!ParseSetArguments(args, &parsed, &error)) return Fail(error);
-  if (parsed.words.size() != 1)
-    return Fail("usage: lookup SET.DBF [--direction 0|1] [--rows N] [--raw] [--base-word] WORD");
+  if (parsed.words.size() != 1 || TrimRight(TrimLeft(parsed.words[0])).empty())
+    return Fail(std::string("usage: ") + kUsage);
   CDictEngine engine;
-  if (!OpenSetForCommand(engine, parsed)) return Fail("cannot open the dictionary set " + parsed.path);
+  if (const int status = OpenSetForCommand(engine, parsed); status != kExitOk) return status;
   std::string word;
   if (!ParseSideText(engine, parsed.words[0], engine.Direction() == 0, &word))
     return Fail("bad escape in \"" + parsed.words[0] + "\"");
@@ -111,9 +113,7 @@ int RunLookup(const std::vector<std::string>& args) {
   return kExitOk;
 }
 
-CommandRegistration reg("lookup",
-                        "lookup SET.DBF [--direction 0|1] [--rows N] [--raw] [--base-word] WORD",
-                        RunLookup);
+CommandRegistration reg("lookup", kUsage, RunLookup);
 
 }  // namespace
 }  // namespace vokra::cli

@@ -11,7 +11,6 @@
 #include "dictionary/phrase_search.h"
 #include "dictionary/phrase_tables.h"
 #include "platform/folders.h"
-#include "platform/message_sink.h"
 #include "platform/messages.h"
 #include "presentation/hit_collection.h"
 #include "presentation/hit_sink.h"
@@ -21,6 +20,9 @@
 
 namespace vokra::cli {
 namespace {
+
+constexpr const char* kUsage =
+    "phrase SET.DBF [--direction 0|1] [--display N] [--data DIR] [--results] [--markup] [--raw] QUERY";
 
 struct PhraseArguments {
   std::filesystem::path set;
@@ -82,7 +84,8 @@ int Parse(const std::vector<std::string>& args, PhraseArguments* a) {
       rest.push_back(arg);
     }
   }
-  if (rest.size() != 2) return Fail("phrase needs SET.DBF and QUERY");
+  if (rest.size() != 2 || rest[1].find_first_not_of(' ') == std::string::npos)
+    return Fail(std::string("usage: ") + kUsage);
   a->set = rest[0];
   if (a->folder.empty()) a->folder = a->set.has_parent_path() ? a->set.parent_path() : ".";
   if (!ParseTableText(rest[1], CodePage::Cp1250, &a->query)) return Fail("broken escape in QUERY");
@@ -135,9 +138,8 @@ int RunPhrase(const std::vector<std::string>& args) {
   PhraseArguments a;
   if (const int rc = Parse(args, &a); rc != kExitOk) return rc;
   std::error_code ec;
+  if (!FindFileNoCase(a.set)) return Fail("no such file: " + a.set.string());
   if (!std::filesystem::is_directory(a.folder, ec)) return Fail("no folder " + a.folder.string());
-  ConsoleMessageSink console;
-  SetMessages(&console);
   const int language = LanguageOf(a.set);
   SetLanguageNumber(language);
 
@@ -153,14 +155,12 @@ int RunPhrase(const std::vector<std::string>& args) {
   CollectionHitSink sink(collection);
   if (a.results) {
     if (!tables.IsOpen()) {
-      SetMessages(nullptr);
       return Fail("no phrase tables for this set in " + a.folder.string());
     }
     std::vector<PhraseResult> results;
     sink.BeginSearch(a.direction);
     tables.Search(a.direction, PhraseTableQuery(a.query), &results);
     PrintResults(results, a.direction, a.raw);
-    SetMessages(nullptr);
     return results.empty() ? kExitNotFound : kExitOk;
   }
 
@@ -173,14 +173,10 @@ int RunPhrase(const std::vector<std::string>& args) {
   const bool found = PhraseSearch(tables.IsOpen() ? &tables : nullptr, corpus, a.direction,
                                   language, a.query, 0, sink);
   PrintBlocks(collection, a.raw, a.markup);
-  SetMessages(nullptr);
   return found ? kExitOk : kExitNotFound;
 }
 
-CommandRegistration reg("phrase",
-                        "phrase SET.DBF [--direction 0|1] [--display N] [--data DIR] [--results] "
-                        "[--markup] [--raw] QUERY",
-                        RunPhrase);
+CommandRegistration reg("phrase", kUsage, RunPhrase);
 
 }  // namespace
 }  // namespace vokra::cli

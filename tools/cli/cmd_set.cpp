@@ -36,9 +36,8 @@ bool Open(CDictEngine& engine, const std::vector<std::string>& args, size_t word
   std::string error;
   if (!ParseSetArguments(args, parsed, &error)) return *failure = Fail(error), false;
   if (parsed->words.size() < words) return *failure = Fail(std::string("usage: ") + usage), false;
-  if (!OpenSetForCommand(engine, *parsed))
-    return *failure = Fail("cannot open the dictionary set " + parsed->path), false;
-  return true;
+  *failure = OpenSetForCommand(engine, *parsed);
+  return *failure == kExitOk;
 }
 
 int RunOpen(const std::vector<std::string>& args) {
@@ -111,10 +110,7 @@ int RunWrite(const std::vector<std::string>& args) {
     engine.GoRecord(record);
   }
   const int rc = engine.WritePair(texts[0], texts[1], texts[2], texts[3]);
-  if (rc == kLockedByOther) {
-    std::fprintf(stderr, "vokra-cli: record %ld is locked by another program\n", engine.CurrentRecord());
-    return kExitNotFound;
-  }
+  if (rc == kLockedByOther) return Busy(engine.CurrentRecord());
   if (rc == kPairTooLong) return Fail("the text is too long for the dictionary set");
   if (rc == kContinuationFull) return Fail("the continuation table is full");
   if (rc != 0) return Fail("cannot write the pair (" + std::to_string(rc) + ")");
@@ -139,10 +135,7 @@ int RunDelete(const std::vector<std::string>& args, bool undelete) {
   engine.GoRecord(record);
   if (engine.MainTable().deleted()) return kExitOk;
   const int rc = engine.DeletePair();
-  if (rc == kLockedByOther) {
-    std::fprintf(stderr, "vokra-cli: record %ld is locked by another program\n", record);
-    return kExitNotFound;
-  }
+  if (rc == kLockedByOther) return Busy(record);
   if (rc != 0) return Fail("cannot delete record " + std::to_string(record));
   engine.AdjustDeletedCount(1);
   return kExitOk;
@@ -175,8 +168,12 @@ int RunSet(const std::vector<std::string>& args) {
 }
 
 CommandRegistration reg("set",
-                        "set open|info|read|write|delete|undelete SET.DBF [--direction 0|1] [--raw] ...; "
-                        "set datafile CODE",
+                        "set open|info SET.DBF [--direction 0|1] [--language CODE] [--raw]\n"
+                        "  set read SET.DBF [--direction 0|1] [--raw] RECNO\n"
+                        "  set write SET.DBF [--direction 0|1] RECNO HEADWORD TRANSLATION [TYPE [LABEL]]"
+                        "   (RECNO 0 adds a pair)\n"
+                        "  set delete|undelete SET.DBF RECNO\n"
+                        "  set datafile CODE",
                         RunSet);
 
 }  // namespace

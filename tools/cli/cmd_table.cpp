@@ -227,7 +227,7 @@ int RunApply(const std::vector<std::string>& args) {
     } else if (rc == kLockedByOther) {
       std::fprintf(stderr, "vokra-cli: %srecord %ld is locked by another process; skipped\n",
                    where.c_str(), recno);
-      status = kExitNotFound;
+      status = kExitBusy;
     } else if (rc != 0) {
       table.close();
       return Fail(where + "the edit failed (error " + std::to_string(rc) + ")");

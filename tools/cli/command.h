@@ -8,17 +8,18 @@
 
 namespace vokra::cli {
 
-// Exit codes of the command-line contract.
+// Exit codes of the command-line contract (the usage text lists them).
 constexpr int kExitOk = 0;
-constexpr int kExitNotFound = 1;
-constexpr int kExitBadInput = 2;
+constexpr int kExitNotFound = 1;   // the thing asked for is not there
+constexpr int kExitBadInput = 2;   // bad arguments or unreadable files
+constexpr int kExitBusy = 3;       // a record is locked by another process
 
 // args holds the words after the subcommand name.
 using CommandFn = std::function<int(const std::vector<std::string>& args)>;
 
 struct Command {
   std::string name;
-  std::string usage;  // one or more lines for the help text
+  std::string usage;  // one or more lines for the help text; later lines indented
   CommandFn run;
 };
 
@@ -30,6 +31,9 @@ struct CommandRegistration {
 
 // Prints "vokra-cli: <message>" on stderr and returns kExitBadInput.
 int Fail(const std::string& message);
+// Prints "vokra-cli: record N is locked by another process" on stderr and
+// returns kExitBusy.
+int Busy(long record);
 
 // A number written in decimal digits only (no sign, no blanks) within
 // [low, high]; nothing otherwise.

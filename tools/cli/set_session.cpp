@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
+#include "cli_messages.h"
 #include "command.h"
-#include "platform/message_sink.h"
+#include "platform/folders.h"
 #include "platform/profile.h"
 #include "platform/settings/profile_placement.h"
 #include "platform/settings/settings_paths.h"
@@ -13,6 +14,11 @@
 namespace vokra::cli {
 
 namespace {
+
+// Message strings the engine shows when a set does not open: the table
+// cannot be read (16) or an index is missing or damaged (18).
+constexpr int kMsgTableError = 16;
+constexpr int kMsgIndexMissing = 18;
 
 // Russian foreign text is code page 1251; everything else 1250.
 CodePage PageOfSide(const CDictEngine& engine, bool foreignSide) {
@@ -69,11 +75,25 @@ bool ParseSetArguments(const std::vector<std::string>& args, SetArguments* parse
   return true;
 }
 
-bool OpenSetForCommand(CDictEngine& engine, const SetArguments& arguments) {
-  static ConsoleMessageSink console;
-  SetMessages(&console);
-  if (Profile().path().empty()) PlaceProfileFile();
-  return engine.OpenSet(arguments.languageCode, arguments.path, arguments.direction, 0);
+int OpenSetForCommand(CDictEngine& engine, const SetArguments& arguments) {
+  if (Profile().path().empty()) {
+    PlaceProfileFile();
+    LoadCliCatalog();  // the profile may name another interface language
+  }
+  const std::string& path = arguments.path;
+  if (!FindFileNoCase(path)) return Fail("no such file: " + path);
+  CliMessages().ForgetLastMessage();
+  if (engine.OpenSet(arguments.languageCode, path, arguments.direction, 0)) return kExitOk;
+  std::string why = "it cannot be opened";
+  switch (CliMessages().LastMessage()) {
+    case kMsgTableError:
+      why = "not a readable dictionary table (damaged, truncated or of another kind)";
+      break;
+    case kMsgIndexMissing:
+      why = "the index of direction " + std::to_string(arguments.direction) + " is missing or damaged";
+      break;
+  }
+  return Fail("cannot open the dictionary set " + path + ": " + why);
 }
 
 std::string ShowSideText(const CDictEngine& engine, const std::string& text, bool foreignSide,

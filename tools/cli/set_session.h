@@ -23,9 +23,10 @@ struct SetArguments {
 bool ParseSetArguments(const std::vector<std::string>& args, SetArguments* parsed,
                        std::string* error);
 
-// Places the profile file (for SEARCH/SEARCHON and the other settings),
-// sends messages to stderr and opens the set. False when it did not open.
-bool OpenSetForCommand(CDictEngine& engine, const SetArguments& arguments);
+// Places the profile file (for SEARCH/SEARCHON and the other settings) and
+// opens the set. kExitOk, or kExitBadInput after saying what failed (no such
+// file, not a table, an index missing).
+int OpenSetForCommand(CDictEngine& engine, const SetArguments& arguments);
 
 // The row of the current record; false when there is none.
 bool PrintCurrentRow(CDictEngine& engine, bool raw);
