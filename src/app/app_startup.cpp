@@ -1,0 +1,109 @@
+#include "app/app_startup.h"
+
+#include "app/help_window.h"
+#include "app/qt_message_sink.h"
+#include "app/restart_handover.h"
+#include "app/skins.h"
+#include "app/ui_language.h"
+#include "dictionary/dict_engine.h"
+#include "keyboard/keyboard_settings.h"
+#include "keyboard/system_layouts.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+#include "platform/settings/companion_translator.h"
+#include "platform/settings/data_file_search.h"
+#include "platform/settings/profile_placement.h"
+#include "platform/settings/settings_keys.h"
+#include "text/codepage.h"
+
+namespace vokra {
+namespace {
+
+constexpr int kFirstDictionary = 2002;
+constexpr int kLastDictionary = 2014;
+
+// The installed layouts are not reachable yet on this desktop: nothing is
+// listed and nothing is switched.
+class NoSystemLayouts : public SystemLayouts {
+ public:
+  std::vector<LayoutHandle> InstalledLayouts() const override { return {}; }
+  std::optional<LayoutHandle> CurrentLayout() const override { return std::nullopt; }
+  bool ActivateForProcess(LayoutHandle) override { return false; }
+};
+
+}  // namespace
+
+std::string ChooseDictionary(const std::string& stored, CommandLine& line) {
+  std::string code = stored;
+  std::string value;
+  if (line.FindOption("lL", &value)) {
+    const int n = CommandLine::NumberOf(value);
+    if (n >= 0 && n < 13) code = MessageString(kFirstDictionary + n);
+  }
+  if (!code.empty() && DataFileExists(code)) return code;
+  for (int n = kFirstDictionary; n <= kLastDictionary; ++n)
+    if (!MessageString(n).empty() && DataFileExists(MessageString(n))) return MessageString(n);
+  return MessageString(kFirstDictionary);
+}
+
+bool ActivateEnglishLayoutAtStart(SystemLayouts& layouts, const KeyboardSettings& settings) {
+  if (settings.type != 1 || settings.system != 0) return false;
+  static constexpr uint16_t kEnglish[] = {0x409,  0x809,  0xC09,  0x1009, 0x1409, 0x1809,
+                                          0x1C09, 0x2009, 0x2409, 0x2809, 0x2C09};
+  std::vector<LayoutHandle> installed = layouts.InstalledLayouts();
+  if (installed.size() > 10) installed.resize(10);
+  for (LayoutHandle layout : installed) {
+    if (std::find(std::begin(kEnglish), std::end(kEnglish), LanguageIdOf(layout)) == std::end(kEnglish)) continue;
+    if (layouts.CurrentLayout() == layout) return false;
+    return layouts.ActivateForProcess(layout);
+  }
+  return false;
+}
+
+VokraApp::VokraApp(CDictEngine& engine) : engine_(engine) {}
+
+VokraApp::~VokraApp() {
+  window_.reset();
+  SetMessages(nullptr);
+}
+
+bool VokraApp::InitInstance(const std::vector<std::string>& arguments) {
+  if (Profile().path().empty()) PlaceProfileFile();
+  CommandLine line = CommandLine::Parse(arguments);
+
+  int commandLineLanguage = 0;
+  std::string value;
+  if (line.FindOption("lL", &value)) {
+    const int language = UiLanguageOfCode(value);
+    if (language > 0) commandLineLanguage = language;
+  }
+  uiLanguage_ = ChooseUiLanguage(commandLineLanguage, ReadUiLanguageSetting(), SystemLocalePrimaryLanguage());
+  const std::string catalog = CatalogCodeOfLanguage(uiLanguage_);
+  LoadInterfaceLanguage(catalog, [](const std::string& utf8) { return FromUtf8(utf8, CodePage::Cp1250); });
+  SetHelpLanguage(catalog);
+  sink_ = std::make_unique<QtMessageSink>();
+  SetMessages(sink_.get());
+
+  if (RestartHandOver()) return false;
+  ApplySkin(GetSetting(Setting::Skin));
+
+  MainWindowStart start;
+  const std::string tag = GetSettingText(Setting::DictionaryTag);
+  start.tag = tag.empty() ? 0 : tag[0];
+  start.languageCode = ChooseDictionary(GetSettingText(Setting::DictionaryLanguage), line);
+  NoSystemLayouts layouts;
+  ActivateEnglishLayoutAtStart(layouts, KeyboardSettings::Load(Profile()));
+  if (line.FindOption("tT", &value)) start.alwaysOnTop = CommandLine::NumberOf(value);
+  if (line.FindOption("dD", &value)) start.direction = CommandLine::NumberOf(value);
+  if (line.FindOption("wW", &value)) start.word = value;
+  const bool minimised = line.StartMinimised();
+
+  window_ = std::make_unique<MainWindow>(engine_, start);
+  if (minimised) window_->showMinimized();
+  else window_->show();
+  window_->Started();
+  listener_ = std::make_unique<RestartListener>([this] { window_->BringToFront(); });
+  return true;
+}
+
+}  // namespace vokra

@@ -1,0 +1,72 @@
+#include "app/command_table.h"
+
+#include <QMenu>
+#include <QToolBar>
+#include <QWidget>
+
+#include "app/qt_text.h"
+
+namespace vokra {
+
+void CommandTable::Add(const CommandDefinition& definition) {
+  auto* action = new QAction(Msg(definition.ids.front()), owner_);
+  action->setObjectName(QStringLiteral("command%1").arg(definition.ids.front()));
+  if (!definition.shortcut.isEmpty()) {
+    action->setShortcut(definition.shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    owner_->addAction(action);
+  }
+  action->setCheckable(static_cast<bool>(definition.checked));
+  if (definition.group != 0) {
+    QActionGroup*& group = groups_[definition.group];
+    if (!group) group = new QActionGroup(owner_);
+    group->addAction(action);
+  }
+  if (definition.run)
+    QObject::connect(action, &QAction::triggered, owner_, [this, id = definition.ids.front()] { Run(id); });
+  action->setEnabled(static_cast<bool>(definition.run));
+  const size_t index = entries_.size();
+  entries_.push_back({action, definition});
+  for (int id : definition.ids) actions_[id] = index;
+}
+
+QAction* CommandTable::Action(int id) const {
+  auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : entries_[it->second].action;
+}
+
+void CommandTable::Run(int id) {
+  auto it = actions_.find(id);
+  if (it == actions_.end()) return;
+  Entry& entry = entries_[it->second];
+  if (!entry.definition.run || (entry.definition.enabled && !entry.definition.enabled())) return;
+  entry.definition.run();
+  UpdateStates();
+}
+
+void CommandTable::FillMenu(QMenu* menu, const std::vector<int>& ids) const {
+  for (int id : ids) {
+    if (id == 0) menu->addSeparator();
+    else if (QAction* action = Action(id)) menu->addAction(action);
+  }
+}
+
+void CommandTable::FillToolBar(QToolBar* bar, const std::vector<int>& ids) const {
+  for (int id : ids) {
+    if (id == 0) bar->addSeparator();
+    else if (QAction* action = Action(id)) bar->addAction(action);
+  }
+}
+
+void CommandTable::UpdateStates() {
+  for (Entry& entry : entries_) {
+    const CommandDefinition& d = entry.definition;
+    entry.action->setEnabled(d.run && (!d.enabled || d.enabled()));
+    if (d.checked) {
+      const bool on = d.checked();
+      if (entry.action->isChecked() != on) entry.action->setChecked(on);
+    }
+  }
+}
+
+}  // namespace vokra

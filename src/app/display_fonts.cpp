@@ -1,0 +1,59 @@
+#include "app/display_fonts.h"
+
+#include "platform/messages.h"
+#include "platform/profile.h"
+#include "platform/settings/settings_keys.h"
+
+namespace vokra {
+namespace {
+
+FontRecord ReadRecord(int keyMessage) {
+  FontRecord record;
+  record.code = MessageString(keyMessage);
+  const std::string fallback = DefaultFontText(keyMessage);
+  const std::string stored = Profile().GetProfileString(FontSection(), record.code, fallback);
+  auto font = ParseFontText(stored);
+  if (!font) font = ParseFontText(fallback);
+  if (!font) font = FontSpec{"DejaVu Sans", 14, false, false, 238};
+  record.font = *font;
+  return record;
+}
+
+}  // namespace
+
+void DisplayFonts::Load() {
+  records_.clear();
+  records_.push_back(ReadRecord(29));
+  for (int n = 2002; n <= 2014 && !MessageString(n).empty(); ++n) records_.push_back(ReadRecord(n));
+}
+
+void DisplayFonts::Save() const {
+  for (const FontRecord& record : records_)
+    Profile().WriteProfileString(FontSection(), record.code, FormatFontText(record.font));
+}
+
+const FontSpec& DisplayFonts::FontOf(const std::string& code) const {
+  for (const FontRecord& record : records_)
+    if (record.code == code) return record.font;
+  return records_.front().font;
+}
+
+QFont ToQFont(const FontSpec& spec) {
+  QFont font(QString::fromStdString(spec.face));
+  font.setPointSize(spec.size);
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  return font;
+}
+
+FontSpec FromQFont(const QFont& font, int charset) {
+  FontSpec spec;
+  spec.face = font.family().toStdString().substr(0, 31);
+  spec.size = font.pointSize() > 0 ? font.pointSize() : 14;
+  spec.bold = font.weight() != QFont::Normal;
+  spec.italic = font.italic();
+  spec.charset = charset;
+  return spec;
+}
+
+}  // namespace vokra

@@ -1,0 +1,50 @@
+#include "app/help_window.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QUrl>
+
+#include "app/qt_text.h"
+#include "platform/folders.h"
+
+namespace vokra {
+namespace {
+std::string helpLanguage = "CZ";
+QPointer<HelpWindow> openWindow;
+}  // namespace
+
+void SetHelpLanguage(const std::string& catalogCode) { helpLanguage = catalogCode; }
+
+std::filesystem::path HelpStartPage(const std::filesystem::path& dataFolder, const std::string& catalogCode) {
+  for (const std::string& code : {catalogCode, std::string("CZ")}) {
+    const std::filesystem::path page = dataFolder / "help" / code / "index.html";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(page, error)) return page;
+  }
+  return {};
+}
+
+HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(nullptr) {
+  setObjectName(QStringLiteral("helpWindow"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(Msg(57670));
+  setAccessibleName(Msg(57670));
+  setOpenExternalLinks(true);
+  resize(720, 560);
+  if (owner) move(owner->geometry().topRight() + QPoint(10, 0));
+}
+
+void HelpWindow::Open(QWidget* owner) {
+  const std::filesystem::path page = HelpStartPage(DataFolder(), helpLanguage);
+  if (page.empty()) {
+    QMessageBox::information(owner, Msg(57670), Msg(1010));
+    return;
+  }
+  if (!openWindow) openWindow = new HelpWindow(owner);
+  openWindow->setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+  openWindow->show();
+  openWindow->raise();
+  openWindow->activateWindow();
+}
+
+}  // namespace vokra

@@ -1,0 +1,476 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/list_display.h"
+#include "app/qt_text.h"
+#include "app/window_rect.h"
+#include "app/word_list_view.h"
+#include "dictionary/dict_engine.h"
+#include "dictionary/phonetic.h"
+#include "keyboard/keyboard_settings.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+#include "platform/settings/data_file_search.h"
+#include "platform/settings/settings_keys.h"
+#include "text/text_helpers.h"
+
+namespace vokra {
+namespace {
+
+constexpr int kInputPollMs = 300;
+constexpr int kHistoryCommitMs = 5000;
+constexpr int kTypeTipMs = 200;
+constexpr int kInputLimit = 240;
+constexpr int kDialog = 405000;  // message strings of the main window's controls: 405000 + item
+
+}  // namespace
+
+MainWindow::MainWindow(CDictEngine& engine, const MainWindowStart& start, QWidget* parent)
+    : QMainWindow(parent),
+      engine_(engine),
+      lookup_(engine, options_, history_),
+      commands_(this),
+      languageCode_(start.languageCode),
+      tag_(start.tag),
+      startWord_(start.word) {
+  setObjectName(QStringLiteral("MainWindow"));
+  fonts_.Load();
+  options_.Load();
+  typeColours_.Load();
+  skin_ = GetSetting(Setting::Skin);
+  split_ = GetSetting(Setting::Split);
+  if (start.alwaysOnTop) options_.Set(MainOption::AlwaysOnTop, *start.alwaysOnTop != 0);
+  if (start.direction) options_.SetDirection(*start.direction != 0 ? 1 : 0);
+  OpenCurrentSet();
+
+  BuildWidgets();
+  BuildCommands();
+  BuildMenus();
+  ReadPlacement();
+  ApplyListColours();
+  Layout();
+  SetScrollRange();
+  FillWordList();
+  ApplyAlwaysOnTop();
+  statusBar()->setVisible(options_.On(MainOption::StatusBar));
+
+  poll_.setSingleShot(true);
+  poll_.setInterval(kInputPollMs);
+  connect(&poll_, &QTimer::timeout, this, &MainWindow::Poll);
+  historyTimer_.setSingleShot(true);
+  historyTimer_.setInterval(kHistoryCommitMs);
+  connect(&historyTimer_, &QTimer::timeout, this, &MainWindow::CommitHistoryCandidate);
+  tipTimer_.setInterval(kTypeTipMs);
+  connect(&tipTimer_, &QTimer::timeout, this, &MainWindow::ShowTypeTip);
+  tipTimer_.start();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::OpenCurrentSet() {
+  engine_.OpenSet(languageCode_, FindDataFile(languageCode_), options_.Direction(), tag_);
+  history_.Load(languageCode_, engine_.IsOpen() ? engine_.RecordCount() : 0);
+  if (engine_.IsOpen() && !options_.On(MainOption::SavePos)) {
+    const long saved = GetSavedPosition(engine_.LanguageNumber());
+    if (saved > 0 && saved < engine_.RecordCount()) engine_.GoRecord(saved);
+  }
+}
+
+bool MainWindow::SetOpen() const { return engine_.IsOpen(); }
+
+void MainWindow::BuildWidgets() {
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(2, 2, 2, 0);
+  column->setSpacing(2);
+
+  input_ = new QLineEdit(central);
+  input_->setObjectName(QStringLiteral("input"));
+  input_->setMaxLength(kInputLimit);
+  input_->setTextMargins(0, 0, 0, 0);
+  input_->setAccessibleName(Msg(kDialog + 124));
+  input_->installEventFilter(this);
+  connect(input_, &QLineEdit::textEdited, this, &MainWindow::OnInputEdited);
+  column->addWidget(input_);
+
+  splitter_ = new QSplitter(Qt::Vertical, central);
+  splitter_->setObjectName(QStringLiteral("splitter"));
+  splitter_->setChildrenCollapsible(false);
+  auto* listPane = new QWidget(splitter_);
+  auto* listRow = new QHBoxLayout(listPane);
+  listRow->setContentsMargins(0, 0, 0, 0);
+  listRow->setSpacing(0);
+  list_ = new WordListView(listPane);
+  list_->setObjectName(QStringLiteral("wordList"));
+  list_->setAccessibleName(Msg(kDialog + 117));
+  list_->setModel(&model_);
+  list_->viewport()->installEventFilter(this);
+  scale_ = new QScrollBar(Qt::Vertical, listPane);
+  scale_->setObjectName(QStringLiteral("alphabetScale"));
+  scale_->setAccessibleName(Msg(kDialog + 158));
+  listRow->addWidget(list_);
+  listRow->addWidget(scale_);
+  auto* below = new QWidget(splitter_);
+  below->setMinimumHeight(0);
+  splitter_->addWidget(listPane);
+  splitter_->addWidget(below);
+  splitter_->setStretchFactor(0, 1);
+  splitter_->setStretchFactor(1, 0);
+  if (split_ > 0) splitter_->setSizes({split_, 0});
+  connect(splitter_, &QSplitter::splitterMoved, this, [this] {
+    split_ = splitter_->sizes().front();
+    PutSetting(Setting::Split, split_);
+  });
+  column->addWidget(splitter_, 1);
+  setCentralWidget(central);
+
+  connect(list_, &WordListView::ScrollRequested, this, &MainWindow::ScrollBy);
+  connect(list_, &WordListView::MoveRequested, this, [this](int direction) {
+    commands_.Run(direction < 0 ? 32845 : 32846);
+  });
+  connect(list_, &WordListView::KeyPressed, this, [this] { selectionChanged_ = true; });
+  connect(list_, &WordListView::Resized, this, [this] {
+    if (list_->VisibleRows() != model_.rowCount() || !SetOpen()) FillWordList();
+  });
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::OnSelectionChanged);
+  connect(scale_, &QScrollBar::actionTriggered, this, &MainWindow::OnScaleAction);
+  connect(scale_, &QScrollBar::sliderMoved, this, &MainWindow::OnScaleMoved);
+  connect(scale_, &QScrollBar::sliderReleased, this, &MainWindow::OnScaleReleased);
+
+  pronunciation_ = new QLabel(this);
+  pronunciation_->setObjectName(QStringLiteral("pronunciation"));
+  pronunciation_->setAccessibleName(Msg(kDialog + 150));
+  pronunciation_->setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+  pronunciation_->setTextFormat(Qt::PlainText);
+  keyboardPane_ = new QLabel(this);
+  keyboardPane_->setObjectName(QStringLiteral("keyboardState"));
+  keyboardPane_->setAccessibleName(Msg(kDialog + 153));
+  countPane_ = new QLabel(this);
+  countPane_->setObjectName(QStringLiteral("entryCount"));
+  countPane_->setAccessibleName(Msg(kDialog + 154));
+  statusBar()->setObjectName(QStringLiteral("statusBar"));
+  statusBar()->setAccessibleName(Msg(kDialog + 151));
+  statusBar()->addWidget(pronunciation_, 1);
+  statusBar()->addPermanentWidget(keyboardPane_);
+  statusBar()->addPermanentWidget(countPane_);
+
+  thumbTip_ = new QLabel(this, Qt::ToolTip);
+  thumbTip_->setFrameShape(QFrame::Box);
+  typeTip_ = new QLabel(this, Qt::ToolTip);
+  typeTip_->setFrameShape(QFrame::Box);
+}
+
+void MainWindow::ReadPlacement() {
+  WindowRect rect{GetSetting(Setting::MainX), GetSetting(Setting::MainY), GetSetting(Setting::MainW),
+                  GetSetting(Setting::MainH)};
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+  rect = ClampWindowRect(rect, area.width(), area.height(), style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+  resize(rect.width, rect.height);
+  move(rect.x, rect.y);
+  if (GetSetting(Setting::Maximized) != 0) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// ---- Layout ------------------------------------------------------------
+
+void MainWindow::UpdateTitle() {
+  QString title = Msg(kDialog);
+  const int cut = title.indexOf(QStringLiteral(" ("));
+  if (cut >= 0) title.truncate(cut);
+  const QString home = Msg(29).left(3);
+  const QString foreign = ToQString(languageCode_).left(3);
+  title += QStringLiteral(" (") + (options_.Direction() == 0 ? foreign + "->" + home : home + "->" + foreign) +
+           QStringLiteral(")");
+  setWindowTitle(title);
+}
+
+void MainWindow::ApplyFonts() {
+  const QFont home = ToQFont(fonts_.Home());
+  const QFont foreign = ToQFont(fonts_.FontOf(languageCode_));
+  const bool homeHeadwords = options_.Direction() == 1;
+  input_->setFont(homeHeadwords ? home : foreign);
+  list_->delegate()->SetFonts({homeHeadwords ? home : foreign, homeHeadwords ? foreign : home, home, foreign});
+  const int height = std::max(QFontMetrics(home).height(), QFontMetrics(foreign).height()) + 2;
+  list_->verticalHeader()->setDefaultSectionSize(height);
+  list_->verticalHeader()->setMinimumSectionSize(height);
+  const int typeWidth = QFontMetrics(home).horizontalAdvance(QLatin1Char('W')) * 3;
+  const int labelWidth = engine_.HasLabel() ? QFontMetrics(foreign).horizontalAdvance(QLatin1Char('W')) * 2 : 0;
+  const int rest = std::max(100, list_->viewport()->width() - typeWidth - labelWidth);
+  list_->setColumnWidth(WordListModel::Headword, rest / 2);
+  list_->setColumnWidth(WordListModel::Translation, rest - rest / 2);
+  list_->setColumnWidth(WordListModel::Type, typeWidth);
+  list_->setColumnWidth(WordListModel::Label, labelWidth);
+  list_->setColumnHidden(WordListModel::Label, !engine_.HasLabel());
+}
+
+void MainWindow::UpdateToolBars() {
+  firstBar_->setVisible(!options_.On(MainOption::FirstToolBarHidden));
+  secondBar_->setVisible(!options_.On(MainOption::SecondToolBarHidden));
+  const bool bothHidden = !firstBar_->isVisible() && !secondBar_->isVisible();
+  const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize);
+  setMinimumSize(bothHidden ? std::max(300, 7 * icon) : 400, 4 * icon + 5 + (bothHidden ? 0 : 60));
+}
+
+void MainWindow::Layout() {
+  UpdateTitle();
+  ApplyFonts();
+  UpdateToolBars();
+}
+
+void MainWindow::ApplyAlwaysOnTop() {
+  const bool on = options_.On(MainOption::AlwaysOnTop);
+  if (on == bool(windowFlags() & Qt::WindowStaysOnTopHint)) return;
+  const bool shown = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, on);
+  if (shown) show();
+}
+
+void MainWindow::ApplyListColours() {
+  const bool fixedText = GetSetting(Setting::CheckType) == 0;
+  auto colour = [](ListColour which, QColor fallback) {
+    const auto stored = StoredListColour(which);
+    return stored ? QColor(*stored & 0xFF, (*stored >> 8) & 0xFF, (*stored >> 16) & 0xFF) : fallback;
+  };
+  const QPalette palette = list_->palette();
+  list_->delegate()->SetSelectionColours(colour(ListColour::SelectionBack, palette.color(QPalette::Highlight)),
+                                         colour(ListColour::SelectionText, palette.color(QPalette::HighlightedText)),
+                                         !fixedText);
+  model_.SetRowColours(colour(ListColour::OddRows, Qt::white), colour(ListColour::EvenRows, Qt::white));
+}
+
+// ---- Starting and closing ----------------------------------------------
+
+void MainWindow::Started() {
+  input_->setFocus();
+  if (!startWord_.empty()) {
+    input_->setText(QString::fromStdString(startWord_));
+    LookupInput(true);
+  } else if (options_.On(MainOption::FillInputFromList)) {
+    CopyListWordToInput();
+  }
+  RestartPoll();
+}
+
+void MainWindow::BringToFront() {
+  if (isMinimized()) {
+    if (windowState() & Qt::WindowMaximized) showMaximized();
+    else showNormal();
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (SetOpen()) PutSavedPosition(engine_.LanguageNumber(), engine_.CurrentRecord());
+  poll_.stop();
+  historyTimer_.stop();
+  tipTimer_.stop();
+  typeTip_->hide();
+  thumbTip_->hide();
+  SaveWindowSettings();
+  fonts_.Save();
+  event->accept();
+}
+
+void MainWindow::SaveWindowSettings() {
+  options_.Save();
+  PutSettingText(Setting::DictionaryTag, tag_ ? std::string(1, tag_) : std::string());
+  PutSettingText(Setting::DictionaryLanguage, languageCode_);
+  const bool maximised = isMaximized();
+  if (!maximised && !isMinimized()) {
+    const QRect frame = frameGeometry();
+    PutSetting(Setting::MainX, frame.x());
+    PutSetting(Setting::MainY, frame.y());
+    PutSetting(Setting::MainW, width());
+    PutSetting(Setting::MainH, height());
+  }
+  PutSetting(Setting::Maximized, maximised ? 1 : 0);
+  const std::string section = SectionOf(DefinitionOf(Setting::DictionaryLanguage));
+  for (int n = 2002; n <= 2014; ++n) {
+    std::string path;
+    if (LocateDataFile(MessageString(n), &path)) Profile().WriteProfileString(section, MessageString(n), path);
+  }
+  history_.Save(languageCode_);
+}
+
+// ---- Typing, polling and look-ups --------------------------------------
+
+std::string MainWindow::CurrentInput() const {
+  return FromQString(input_->text(), CodePageOfSide(engine_.LanguageNumber(), options_.Direction() == 0));
+}
+
+void MainWindow::OnInputEdited(const QString&) {
+  TypedIntoInput(CurrentInput(), options_.On(MainOption::SearchAsYouType));
+}
+
+void MainWindow::TypedIntoInput(const std::string& text, bool searchAsYouType) {
+  if (!SetOpen() || text.empty()) return;
+  if (!options_.On(MainOption::BeepOnMismatch) && !searchAsYouType) return;
+  const TypingResult result = lookup_.Typed(text, searchAsYouType);
+  if (result.mismatch && options_.On(MainOption::BeepOnMismatch)) QApplication::beep();
+  if (result.listFollows) {
+    FillWordList();
+    list_->SelectRow(0);
+    historyCandidate_ = result.candidate;
+    historyTimer_.start();
+  }
+  RestartPoll();
+}
+
+void MainWindow::CommitHistoryCandidate() {
+  input_->setFocus();
+  history_.Record(historyCandidate_);
+}
+
+void MainWindow::RestartPoll() { poll_.start(); }
+
+void MainWindow::Poll() {
+  if (polling_) return;
+  polling_ = true;
+  if (!polled_) {
+    polled_ = true;
+    input_->selectAll();
+  }
+  const KeyboardSettings keyboard = KeyboardSettings::Load(Profile());
+  const int keyboardMessage = keyboard.type == 1 ? (keyboard.system ? 8 : 5) : (keyboard.system ? 7 : 0);
+  keyboardPane_->setText(keyboardMessage ? Msg(keyboardMessage) : QString());
+  countPane_->setText(entryCount());
+  if (options_.On(MainOption::FillInputFromList) && selectionChanged_) CopyListWordToInput();
+  selectionChanged_ = false;
+  ShowSelectedEntry();
+  commands_.UpdateStates();
+  polling_ = false;
+  RestartPoll();
+}
+
+QString MainWindow::entryCount() const {
+  if (!SetOpen()) return {};
+  std::string path, count;
+  engine_.EntryCount(&path, &count);
+  return ToQString(count) + QLatin1Char(' ') + Msg(6);
+}
+
+QString MainWindow::pronunciation() const { return pronunciation_->text(); }
+
+void MainWindow::ShowSelectedEntry() {
+  QString shown;
+  if (SetOpen()) {
+    std::string word = SelectedText(options_.Direction() == 0 ? WordListModel::Headword : WordListModel::Translation);
+    word = word.substr(0, word.find_first_of("[("));
+    std::string line;
+    if (!word.empty() && engine_.Companions().PronunciationLine(word, SelectedText(WordListModel::Label), &line))
+      shown = QString::fromStdString(
+          PhoneticToIpa(TrimRight(line), CodePageOfSide(engine_.LanguageNumber(), true)));
+  }
+  if (pronunciation_->text() != shown) pronunciation_->setText(shown);
+}
+
+void MainWindow::OnEnter() { commands_.Run(32848); }
+
+void MainWindow::OnEscape() {
+  if (historyPopup_ && historyPopup_->isVisible()) return historyPopup_->hide();
+  if (options_.On(MainOption::EscapeMinimizes)) return showMinimized();
+  if (options_.On(MainOption::EscapeCloses)) {
+    close();
+    return;
+  }
+  input_->clear();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == input_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      if (key->modifiers() & Qt::ControlModifier) commands_.Run(32849);
+      else OnEnter();
+      return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+      OnEscape();
+      return true;
+    }
+    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up || key->key() == Qt::Key_PageDown ||
+        key->key() == Qt::Key_PageUp) {
+      QApplication::sendEvent(list_, event);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::LookupInput(bool firstPass) {
+  FinishLookup(lookup_.LookupInput(CurrentInput(), firstPass));
+}
+
+void MainWindow::FinishLookup(const LookupResult& result) {
+  if (!result.ran) return;
+  if (result.directionChanged) TurnToDirection(engine_.Direction());
+  if (result.showNotice) ShowNotFoundNotice();
+  FillWordList();
+  list_->SelectRow(0);
+  if (options_.On(MainOption::FillInputFromList)) CopyListWordToInput();
+  RestartPoll();
+}
+
+// The engine already reads the other direction: the window follows.
+void MainWindow::TurnToDirection(int direction) {
+  options_.SetDirection(direction);
+  Layout();
+  SetScrollRange();
+}
+
+void MainWindow::SetDirection(int direction) {
+  if (SetOpen() && direction != engine_.Direction()) {
+    const long selected = model_.Row(list_->SelectedRow()).record;
+    if (selected > 0) engine_.GoRecord(selected);
+    const long record = engine_.CurrentRecord();
+    if (engine_.ToggleDirection()) {
+      TurnToDirection(engine_.Direction());
+      engine_.GoRecord(record);
+      FillWordList();
+      list_->SelectRow(0);
+    }
+  }
+  input_->setFocus();
+}
+
+void MainWindow::SwitchDictionary(const std::string& languageCode) {
+  if (switching_) return;
+  switching_ = true;
+  if (languageCode != languageCode_) history_.Save(languageCode_);
+  if (SetOpen()) PutSavedPosition(engine_.LanguageNumber(), engine_.CurrentRecord());
+  languageCode_ = languageCode;
+  OpenCurrentSet();
+  Layout();
+  SetScrollRange();
+  const bool restored = SetOpen() && !options_.On(MainOption::SavePos) &&
+                        GetSavedPosition(engine_.LanguageNumber()) > 0 &&
+                        GetSavedPosition(engine_.LanguageNumber()) < engine_.RecordCount();
+  if (!restored) {
+    input_->setText(QStringLiteral("A"));
+    lookup_.PlainLookup("A", false, false);
+  }
+  FillWordList();
+  list_->SelectRow(0);
+  if (options_.On(MainOption::FillInputFromList)) CopyListWordToInput();
+  UpdateTitle();
+  commands_.UpdateStates();
+  switching_ = false;
+}
+
+}  // namespace vokra

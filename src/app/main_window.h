@@ -1,0 +1,164 @@
+#pragma once
+// The main window: the input box, the word list with its alphabet scale,
+// the menu bar, tool bars and the status bar with the pronunciation line.
+// It owns the options, the history and the commands, and turns typing into
+// look-ups in the dictionary engine.
+#include <QMainWindow>
+#include <QTimer>
+#include <optional>
+#include <string>
+
+#include "app/command_table.h"
+#include "app/display_fonts.h"
+#include "app/list_colours.h"
+#include "app/lookup_history.h"
+#include "app/main_options.h"
+#include "app/word_list_model.h"
+#include "app/word_lookup.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QScrollBar;
+class QSplitter;
+class QToolBar;
+
+namespace vokra {
+
+class CDictEngine;
+class WordListView;
+
+// What the start-up hands to the window (command line and settings).
+struct MainWindowStart {
+  std::string languageCode;   // the dictionary to open
+  char tag = 0;
+  std::optional<int> alwaysOnTop;  // flag t
+  std::optional<int> direction;    // flag d
+  std::string word;                // flag w, UTF-8
+};
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  MainWindow(CDictEngine& engine, const MainWindowStart& start, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Runs what waits for the window to be shown: the word of flag w, the
+  // first poll. Call after show().
+  void Started();
+
+  // The pieces of the state tests and the restart hand-over need.
+  void BringToFront();
+  void LookupInput(bool firstPass);
+  void SwitchDictionary(const std::string& languageCode);
+  void SetDirection(int direction);
+  void SaveWindowSettings();
+  void RefreshList();
+  void ShowSelectedEntry();
+  CommandTable& commands() { return commands_; }
+  MainOptions& options() { return options_; }
+  const LookupHistory& history() const { return history_; }
+  QLineEdit* input() const { return input_; }
+  WordListView* list() const { return list_; }
+  WordListModel& model() { return model_; }
+  QString pronunciation() const;
+  QString entryCount() const;
+  int skin() const { return skin_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Construction.
+  void BuildWidgets();
+  void BuildCommands();
+  void AddOptionCommand(std::vector<int> ids, MainOption option, std::function<void()> after = {});
+  void BuildMenus();
+  void ReadPlacement();
+  void OpenCurrentSet();
+
+  // Layout and appearance.
+  void Layout();
+  void UpdateTitle();
+  void ApplyFonts();
+  void ApplyListColours();
+  void UpdateToolBars();
+  void ApplyAlwaysOnTop();
+
+  // The list.
+  void FillWordList();
+  void ScrollBy(long n);
+  void OnScaleAction(int action);
+  void OnScaleMoved(int position);
+  void OnScaleReleased();
+  void SetScrollRange();
+  void OnSelectionChanged();
+  void CopyListWordToInput();
+  std::string SelectedText(int column) const;
+  void ShowTypeTip();
+
+  // Typing and polling.
+  void OnInputEdited(const QString& text);
+  void TypedIntoInput(const std::string& text, bool searchAsYouType);
+  void Poll();
+  void RestartPoll();
+  void CommitHistoryCandidate();
+  void OnEnter();
+  void OnEscape();
+  void FinishLookup(const LookupResult& result);
+  void ShowNotFoundNotice();
+  void TurnToDirection(int direction);
+
+  // Commands.
+  bool SetOpen() const;
+  void LookupTranslationOtherWay();
+  void ToggleHistoryPopup();
+  void ChooseFromHistory(int row);
+  void SetSkin(int skin);
+  void ChooseListColour(ListColour which);
+  void OpenFontDialog();
+  void OpenTypeColourDialog();
+  void ShowHelp();
+  void ShowAbout();
+  std::string CurrentInput() const;
+
+  CDictEngine& engine_;
+  MainOptions options_;
+  LookupHistory history_;
+  WordLookup lookup_;
+  CommandTable commands_;
+  WordListModel model_;
+  TypeColours typeColours_;
+  DisplayFonts fonts_;
+  std::string languageCode_;
+  char tag_ = 0;
+  std::string startWord_;
+  int skin_ = 2;
+  int split_ = 0;
+  long historyCandidate_ = 0;
+  bool selectionChanged_ = false;
+  bool polled_ = false;
+  bool polling_ = false;
+  bool switching_ = false;
+  bool dragging_ = false;
+  int tipRow_ = -1;
+  std::string tipType_;
+
+  QLineEdit* input_ = nullptr;
+  WordListView* list_ = nullptr;
+  QScrollBar* scale_ = nullptr;
+  QSplitter* splitter_ = nullptr;
+  QToolBar* mainBar_ = nullptr;    // always shown
+  QToolBar* firstBar_ = nullptr;
+  QToolBar* secondBar_ = nullptr;
+  QLabel* pronunciation_ = nullptr;
+  QLabel* keyboardPane_ = nullptr;
+  QLabel* countPane_ = nullptr;
+  QLabel* thumbTip_ = nullptr;
+  QLabel* typeTip_ = nullptr;
+  QListWidget* historyPopup_ = nullptr;
+  QTimer poll_, historyTimer_, tipTimer_;
+};
+
+}  // namespace vokra

@@ -1,0 +1,18 @@
+#include "app/qt_message_sink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/qt_text.h"
+
+namespace vokra {
+
+void QtMessageSink::ShowMessage(int number) {
+  QMessageBox::warning(QApplication::activeWindow(), Msg(405000), Msg(number));
+}
+
+void QtMessageSink::ShowText(const std::string& text, const std::string& caption) {
+  QMessageBox::warning(QApplication::activeWindow(), ToQString(caption), ToQString(text));
+}
+
+}  // namespace vokra

@@ -1,0 +1,66 @@
+#pragma once
+// The word list: the pairs of the dictionary from the engine's current
+// record on, as many as the view has room for, in four columns (headword,
+// translation, type, label). The model reads the engine and converts the
+// single-byte texts; it knows nothing of widgets.
+#include <QAbstractTableModel>
+#include <QColor>
+#include <string>
+#include <vector>
+
+#include "app/list_colours.h"
+
+namespace vokra {
+
+class CDictEngine;
+
+// One row as the list shows it (type and label after the display rules).
+struct WordListRow {
+  std::string headword, translation, type, label;
+  long record = 0;
+  bool coloured = false;  // among the first 200 rows with a type
+  Colour typeColour = 0;
+};
+
+struct ListRules {
+  bool toolsSwitch = false;  // "Tools" "Tools" = "1": punctuation types shown
+  bool clenSwitch = false;   // "Tools" "Clen" = "1": whole labels shown
+};
+
+// Reads up to `rows` pairs from the current record on and goes back to it.
+// No open set gives one blank row.
+std::vector<WordListRow> ReadWordListRows(CDictEngine& engine, int rows, const TypeColours& colours,
+                                          const ListRules& rules);
+
+class WordListModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  enum Column { Headword, Translation, Type, Label, ColumnCount };
+  // The colour of a row's text when it is not selected (invalid: the
+  // view's window-text colour).
+  static constexpr int kTypeColourRole = Qt::UserRole + 1;
+  static constexpr int kRecordRole = Qt::UserRole + 2;
+
+  explicit WordListModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+  // Refills from the engine's current record.
+  void Fill(CDictEngine& engine, int rows, const TypeColours& colours, const ListRules& rules);
+  void SetRowColours(QColor odd, QColor even);
+
+  const WordListRow& Row(int row) const { return rows_[row]; }
+  // The single-byte text of a cell, for the input box and the status bar.
+  const std::string& Text(int row, int column) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  std::vector<WordListRow> rows_{WordListRow{}};
+  int languageNumber_ = 0;
+  int direction_ = 0;
+  QColor odd_ = Qt::white, even_ = Qt::white;
+};
+
+}  // namespace vokra

@@ -1,0 +1,123 @@
+#include "app/word_lookup.h"
+
+#include "app/base_word_lookup.h"
+#include "app/list_display.h"
+#include "app/lookup_history.h"
+#include "app/main_options.h"
+#include "dictionary/dict_engine.h"
+#include "text/alphabet.h"
+#include "text/case_tables.h"
+#include "text/text_helpers.h"
+
+namespace vokra {
+namespace {
+
+std::string CurrentHeadword(CDictEngine& engine) {
+  std::string head;
+  engine.ReadPair(&head, nullptr, nullptr, nullptr);
+  return head;
+}
+
+bool StartsWith(const std::string& text, const std::string& start) {
+  return text.compare(0, start.size(), start) == 0;
+}
+
+}  // namespace
+
+std::string LookupText(const std::string& input) {
+  std::string text = input.substr(0, input.find('('));
+  const size_t slash = text.find('/');
+  if (slash != std::string::npos && slash > 0) text.resize(slash);
+  return text;
+}
+
+TypingResult WordLookup::Typed(const std::string& text, bool searchAsYouType) {
+  TypingResult result;
+  if (!engine_.IsOpen() || text.empty()) return result;
+  const long remembered = engine_.CurrentRecord();
+  engine_.FindTyped(text);
+  std::string head = CurrentHeadword(engine_);
+  if (!StartsWith(head, text)) {
+    engine_.FindTyped(text + "!");
+    head = CurrentHeadword(engine_);
+    std::string typed = text, found = head.substr(0, text.size());
+    if (engine_.HasLoup()) {
+      EncodeKey(typed, engine_.Direction() == 0);
+      EncodeKey(found, engine_.Direction() == 0);
+    }
+    result.mismatch = found.compare(0, typed.size(), typed) != 0;
+  }
+  if (searchAsYouType) {
+    result.listFollows = true;
+    result.candidate = engine_.CurrentRecord();
+  } else {
+    engine_.GoRecord(remembered);
+  }
+  return result;
+}
+
+// Positions on the typed text; true when the headword reached is the word
+// itself (with or without its bracketed or slashed rest).
+bool WordLookup::MatchesHeadword(const std::string& typed, size_t* commonPrefix) {
+  const std::string t = ToLowerCE(TrimRight(typed));
+  engine_.FindTyped(typed);
+  const std::string h = ToLowerCE(TrimRight(CurrentHeadword(engine_)));
+  size_t n = 0;
+  while (n < t.size() && n < h.size() && t[n] == h[n]) ++n;
+  *commonPrefix = n;
+  return t == h || t == CoreHeadword(h);
+}
+
+LookupResult WordLookup::LookupInput(const std::string& input, bool firstPass) {
+  LookupResult result;
+  const std::string text = LookupText(input);
+  if (!engine_.IsOpen() || text.empty()) return result;
+  if (!firstPass || !options_.On(MainOption::BothDirections)) return PlainLookup(text, true, true);
+
+  result.ran = true;
+  size_t firstPrefix = 0, otherPrefix = 0;
+  if (MatchesHeadword(text, &firstPrefix)) {
+    result.found = true;
+    history_.Record(engine_.CurrentRecord());
+    return result;
+  }
+  const long firstRecord = engine_.CurrentRecord();
+  engine_.ToggleDirection();
+  const bool foundOther = MatchesHeadword(text, &otherPrefix);
+  if (foundOther || otherPrefix > firstPrefix) {
+    // The other side knows the word better: the window turns round.
+    result.found = foundOther;
+    result.directionChanged = true;
+    history_.Record(engine_.CurrentRecord());
+    return result;
+  }
+  result.showNotice = options_.On(MainOption::WordNotFound);
+  engine_.ToggleDirection();
+  engine_.GoRecord(firstRecord);
+  history_.Record(engine_.CurrentRecord());
+  return result;
+}
+
+LookupResult WordLookup::PlainLookup(const std::string& text, bool recordHistory, bool notify) {
+  LookupResult result;
+  if (!engine_.IsOpen()) return result;
+  result.ran = true;
+  int found = engine_.FindTyped(text);
+  if (options_.On(MainOption::BaseWord)) found = BaseWordLookup(engine_, text, found, &result.baseForm);
+  result.found = found != 0;
+  if (recordHistory) history_.Record(engine_.CurrentRecord());
+  if (notify && !result.found && options_.On(MainOption::WordNotFound)) result.showNotice = NoticeDue(text);
+  return result;
+}
+
+// Not found by the index: the notice is due unless the headword reached is
+// the typed word after all (case, brackets or a longer headword aside).
+bool WordLookup::NoticeDue(const std::string& text) {
+  const std::string typed = ToLowerCE(TrimRight(text));
+  const std::string head = ToLowerCE(TrimRight(CurrentHeadword(engine_)));
+  const std::string core = CoreHeadword(head);
+  auto cut = [&](const std::string& s) { return s.size() > typed.size() ? s.substr(0, typed.size()) : std::string(); };
+  return typed != head && typed != core && typed != cut(head) && typed != cut(core);
+}
+
+}  // namespace vokra

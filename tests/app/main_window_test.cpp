@@ -1,0 +1,208 @@
+// The main window over a small English-Czech set, offscreen: typing,
+// look-ups in both directions, the history, closing and reopening, and
+// bad input (no set, a damaged index, a profile full of garbage).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "app/skins.h"
+#include "app/word_list_view.h"
+#include "dictionary/dict_test_set.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+#include "support/fixtures.h"
+#include "text/codepage.h"
+
+namespace vokra {
+namespace {
+
+void LoadCatalog(const std::string& code) {
+  LoadInterfaceLanguage(code, [](const std::string& utf8) { return FromUtf8(utf8, CodePage::Cp1250); });
+}
+
+class MainWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    LoadCatalog("EN");
+    setenv("VOKRADIR", dir_.path().c_str(), 1);
+  }
+  void TearDown() override { unsetenv("VOKRADIR"); }
+
+  // ENCZ.DBF with a few pairs in the scratch folder.
+  void MakeSet() {
+    const std::string path = test::CreateSet(dir_.path());
+    CDictEngine writer;
+    ASSERT_TRUE(writer.OpenSet("EN", path, 0, 0));
+    const std::pair<const char*, const char*> pairs[] = {
+        {"cat", "ko\xE8ka"}, {"dog", "pes"}, {"dogma", "dogma"}, {"house", "d\xF9m"},
+        {"mouse", "my\x9A"}, {"tree", "strom"}, {"water", "voda"}, {"zebra", "zebra"}};
+    for (const auto& [foreign, czech] : pairs) ASSERT_GT(test::AddPair(writer, foreign, czech, "n"), 0);
+    writer.CloseSet();
+  }
+
+  std::unique_ptr<MainWindow> Open(MainWindowStart start = {}) {
+    if (start.languageCode.empty()) start.languageCode = "EN";
+    auto window = std::make_unique<MainWindow>(engine_, start);
+    window->resize(640, 480);
+    window->show();
+    window->Started();
+    return window;
+  }
+
+  static void Type(MainWindow& window, const QString& text) {
+    window.input()->clear();
+    for (QChar ch : text)
+      QTest::sendKeyEvent(QTest::Click, window.input(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
+  static void Enter(MainWindow& window) { QTest::keyClick(window.input(), Qt::Key_Return); }
+  static QString Cell(MainWindow& window, int row, int column) {
+    return window.model().data(window.model().index(row, column), Qt::DisplayRole).toString();
+  }
+  static QString SelectedHeadword(MainWindow& window) {
+    return Cell(window, window.list()->SelectedRow(), WordListModel::Headword);
+  }
+
+  test::ScratchDir dir_;
+  test::EngineEnvironment environment_{dir_.path()};
+  CDictEngine engine_;
+};
+
+TEST_F(MainWindowTest, EnterLooksUpAndFillsListTitleAndStatus) {
+  MakeSet();
+  auto window = Open();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Vokra (EN->CZ)"));
+  Type(*window, QStringLiteral("dog"));
+  Enter(*window);
+  EXPECT_EQ(SelectedHeadword(*window), QStringLiteral("dog"));
+  EXPECT_EQ(Cell(*window, 0, WordListModel::Translation), QStringLiteral("pes"));
+  EXPECT_EQ(Cell(*window, 0, WordListModel::Type), QStringLiteral("N"));
+  EXPECT_EQ(Cell(*window, 1, WordListModel::Headword), QStringLiteral("dogma"));
+  window->ShowSelectedEntry();
+  std::string path, count;
+  engine_.EntryCount(&path, &count);
+  EXPECT_EQ(window->entryCount(), QString::fromStdString(count) + QStringLiteral(" entries"));
+  EXPECT_EQ(window->history().Count(), 1);
+  EXPECT_TRUE(environment_.Messages().empty());
+}
+
+TEST_F(MainWindowTest, SearchAsYouTypeMovesTheListAndBothDirectionsTurnsRound) {
+  MakeSet();
+  auto window = Open();
+  window->options().Set(MainOption::SearchAsYouType, true);
+  Type(*window, QStringLiteral("mo"));
+  EXPECT_EQ(Cell(*window, 0, WordListModel::Headword), QStringLiteral("mouse"));
+  window->options().Set(MainOption::BothDirections, true);
+  Type(*window, QStringLiteral("strom"));
+  Enter(*window);
+  EXPECT_EQ(engine_.Direction(), 1);
+  EXPECT_EQ(window->options().Direction(), 1);
+  EXPECT_EQ(SelectedHeadword(*window), QStringLiteral("strom"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Vokra (CZ->EN)"));
+  // Czech text typed into the input box arrives as Czech letters.
+  Type(*window, QString::fromUtf8("my\xC5\xA1"));
+  Enter(*window);
+  EXPECT_EQ(SelectedHeadword(*window), QString::fromUtf8("my\xC5\xA1"));
+}
+
+TEST_F(MainWindowTest, ClosingStoresAndARestartReopensTheSameState) {
+  MakeSet();
+  {
+    auto window = Open();
+    Type(*window, QStringLiteral("house"));
+    Enter(*window);
+    Type(*window, QStringLiteral("tree"));
+    Enter(*window);
+    window->SetDirection(1);
+    window->move(30, 40);
+    window->close();
+  }
+  engine_.CloseSet();
+  auto again = Open();
+  EXPECT_EQ(again->options().Direction(), 1);
+  EXPECT_EQ(engine_.Direction(), 1);
+  ASSERT_EQ(again->history().Count(), 2);
+  EXPECT_EQ(Profile().GetProfileInt("Screen Layout", "MainW", 0), 640);
+  EXPECT_EQ(Profile().GetProfileString("Dictionary", "Language", ""), "EN");
+}
+
+TEST_F(MainWindowTest, NoSetGivesOneBlankRowAndDisabledDictionaryCommands) {
+  auto window = Open();
+  ASSERT_EQ(window->model().rowCount(), 1);
+  EXPECT_TRUE(Cell(*window, 0, WordListModel::Headword).isEmpty());
+  window->commands().UpdateStates();
+  EXPECT_FALSE(window->commands().Action(102)->isEnabled());
+  EXPECT_FALSE(window->commands().Action(32848)->isEnabled());
+  Type(*window, QStringLiteral("dog"));
+  Enter(*window);  // nothing happens, nothing breaks
+  EXPECT_EQ(window->model().rowCount(), 1);
+  EXPECT_TRUE(window->entryCount().isEmpty());
+}
+
+TEST_F(MainWindowTest, DamagedIndexReportsAndTheWindowStillOpens) {
+  MakeSet();
+  std::ofstream(dir_ / "ENCZ.CDX", std::ios::binary | std::ios::trunc) << "not an index";
+  auto window = Open();
+  const std::vector<int> messages = environment_.Messages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_TRUE(messages.front() == 16 || messages.front() == 18) << messages.front();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_GE(window->model().rowCount(), 1);
+}
+
+TEST_F(MainWindowTest, GarbageProfileStartsWithDefaultsAndKeepsOtherLines) {
+  MakeSet();
+  {
+    std::ofstream profile(Profile().path());
+    profile << "[Mine]\nkeep=this\n"
+               "[Screen Layout]\nMainX=99999\nMainY=-88888\nMainW=-5\nMainH=abc\n"
+               "[Options]\nSKIN=9\nFlags=-1\nHE0=999999\nHE1=3\n"
+               "[DisplayFonts]\nCZ=Arial\nEN=Helvetica,12\n";
+  }
+  auto window = Open();
+  EXPECT_FALSE(ApplySkin(9));
+  EXPECT_GE(window->model().rowCount(), 1);
+  EXPECT_EQ(window->history().Count(), 0);  // the first slot is past the end
+  window->close();
+  EXPECT_EQ(Profile().GetProfileString("Mine", "keep", ""), "this");
+  EXPECT_EQ(Profile().GetProfileInt("Options", "SKIN", 0), 9);  // never rewritten behind the user
+}
+
+TEST_F(MainWindowTest, ListKeysAtTheEdgesMoveTheDictionary) {
+  MakeSet();
+  auto window = Open();
+  window->resize(640, 160);  // a few rows only
+  QApplication::processEvents();
+  Type(*window, QStringLiteral("cat"));
+  Enter(*window);
+  const int rows = window->model().rowCount();
+  ASSERT_GE(rows, 1);
+  ASSERT_LT(rows, 8);
+  window->list()->SelectRow(rows - 1);
+  QTest::keyClick(window->list(), Qt::Key_Down);
+  EXPECT_EQ(Cell(*window, 0, WordListModel::Headword), QStringLiteral("dog"));
+  window->list()->SelectRow(0);
+  QTest::keyClick(window->list(), Qt::Key_Up);
+  EXPECT_EQ(Cell(*window, 0, WordListModel::Headword), QStringLiteral("cat"));
+}
+
+TEST_F(MainWindowTest, CommandsOfLaterFeaturesStayDisabled) {
+  MakeSet();
+  auto window = Open();
+  window->commands().UpdateStates();
+  for (int id : {1000, 129, 32901, 131, 134, 32877, 32904, 182, 123, 124, 125, 127, 128, 32797, 1200})
+    EXPECT_FALSE(window->commands().Action(id)->isEnabled()) << id;
+  for (int id : {32848, 32850, 32847, 32868, 57670, 102})
+    EXPECT_TRUE(window->commands().Action(id)->isEnabled()) << id;
+  EXPECT_FALSE(window->commands().Action(103)->isEnabled());  // no German set here
+}
+
+}  // namespace
+}  // namespace vokra
