@@ -20,6 +20,7 @@
 #include "progress_bar.h"
 #include "set_writer.h"
 #include "sources.h"
+#include "trainer_patterns.h"
 
 namespace {
 
@@ -79,6 +80,11 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(options.out, ec);
   if (!std::filesystem::is_directory(options.out)) {
     std::fprintf(stderr, "vokra-make: cannot create %s\n", options.out.c_str());
+    return 2;
+  }
+
+  if (std::string error; !WriteTrainerPatterns(options.out, options.force, &error)) {
+    std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
     return 2;
   }
 
