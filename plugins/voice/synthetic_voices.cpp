@@ -12,7 +12,7 @@ struct Family {
 };
 
 constexpr std::array<Family, 15> kFamilies{{
-    {0, "en-us"}, {1, "en-us"}, {2, "en"},  {3, "de"},  {4, "fr"},
+    {0, "en-us"}, {1, "en-gb-x-rp"}, {2, "en"}, {3, "de"}, {4, "fr"},
     {5, "it"},    {6, "es"},    {7, "ru"},  {8, "cs"},  {9, "sk"},
     {10, "pl"},   {11, "hu"},   {16, "pt"}, {21, "sv"}, {26, "fi"},
 }};

@@ -36,6 +36,7 @@ std::string WavHeader(int sampleRate, std::uint32_t sampleCount) {
 bool WriteSamples(std::FILE* out, const std::int16_t* samples, std::size_t count) {
   // The machines this runs on are little-endian, as WAVE data is.
   static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
+  if (count == 0) return true;
   return std::fwrite(samples, sizeof(std::int16_t), count, out) == count;
 }
 

@@ -126,7 +126,7 @@ TEST(SpeechPlugins, FamiliesAndSpeakersAreDifferentVoices) {
     int code;
     const char* voice;
   } cases[] = {
-      {0, "en-us"},           {1, "en-us+m3"},         {2 * 256, "en"},     {3 * 256 + 2, "de+f2"},
+      {0, "en-us"},           {1, "en-us+m3"},         {2 * 256, "en"},     {256 + 1, "en-gb-x-rp+m3"},     {3 * 256 + 2, "de+f2"},
       {7 * 256 + 3, "ru+m7"}, {8 * 256 + 4, "cs+f4"},  {16 * 256, "pt"},    {21 * 256 + 1, "sv+m3"},
       {12 * 256, "en-us"},    {-1, "en-us"},           {3 * 256 + 9, "de"},
   };
@@ -147,7 +147,7 @@ TEST(SpeechPlugins, VoicesSoundDifferent) {
   const auto readAgent = plugin.Entry<ReadAgentFn>("ReadAgent");
   ASSERT_TRUE(readAgent);
   std::vector<std::string> sounds;
-  for (int code : {0, 1, 2, 3 * 256, 8 * 256}) {
+  for (int code : {0, 1, 2, 256, 3 * 256, 8 * 256}) {
     SpeechCapture capture;
     readAgent(code, "dog");
     const auto ends = capture.WaitForEnds(1);
