@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "storage/db_table.h"
 
 namespace vokra {
@@ -74,6 +77,33 @@ TEST(DbfValueTest, IntegersOfColumns) {
   EXPECT_EQ(FieldLong(y, record), 99);
   AssignFieldText(c, "abc", &record);
   EXPECT_EQ(FieldLong(c, record), 0);
+}
+
+TEST(DbfValueTest, CurrencyRoundsToCentsUpToTheLimitsOfItsStorage) {
+  // Raw ten-thousandths as a hostile file may hold them, the 64-bit limits included.
+  const struct {
+    std::int64_t raw;
+    const char* shown;
+  } cases[] = {
+      {49, "0.00"},
+      {50, "0.01"},
+      {-50, "-0.01"},
+      {-49, "0.00"},
+      {std::numeric_limits<std::int64_t>::max(), "922337203685477.58"},
+      {std::numeric_limits<std::int64_t>::max() - 57, "922337203685477.58"},  // ...750 rounds up
+      {std::numeric_limits<std::int64_t>::max() - 58, "922337203685477.57"},
+      {std::numeric_limits<std::int64_t>::min(), "-922337203685477.58"},
+      {std::numeric_limits<std::int64_t>::min() + 58, "-922337203685477.58"},  // ...750 rounds away
+      {std::numeric_limits<std::int64_t>::min() + 59, "-922337203685477.57"},
+  };
+  const FieldDescriptor y{"Y", 'Y', 8, 4, 1, 0};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.raw);
+    std::string record(9, ' ');
+    for (int i = 0; i < 8; ++i) record[1 + i] = static_cast<char>(std::uint64_t(c.raw) >> (8 * i));
+    EXPECT_EQ(FieldText(y, record), c.shown);
+    EXPECT_EQ(FieldLong(y, record), c.raw / 10000);
+  }
 }
 
 TEST(DbfValueTest, JulianDaysRoundTrip) {

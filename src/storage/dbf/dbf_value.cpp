@@ -118,8 +118,9 @@ std::string FieldText(const FieldDescriptor& f, std::string_view record) {
     case 'Y':
       if (f.length == 8) {
         const std::int64_t v = LoadLe<std::int64_t>(p);
-        // Ten-thousandths to hundredths, rounding half away from zero.
-        const std::int64_t cents = (v >= 0 ? v + 50 : v - 50) / 100;
+        // Ten-thousandths to hundredths, rounding half away from zero; the
+        // remainder decides so that values near the 64-bit limits cannot overflow.
+        const std::int64_t cents = v / 100 + (v % 100 >= 50) - (v % 100 <= -50);
         const std::uint64_t mag = cents < 0 ? 0 - std::uint64_t(cents) : std::uint64_t(cents);
         char buf[40];
         std::snprintf(buf, sizeof buf, "%s%" PRIu64 ".%02u", cents < 0 ? "-" : "", mag / 100,
