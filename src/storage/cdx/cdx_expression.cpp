@@ -65,6 +65,13 @@ double ParseNumber(std::string_view text) {
   return std::strtod(buffer, nullptr);
 }
 
+// A date value's whole day number, 0 (no date) outside the days that have a
+// text (the year 9999 ends at day 5373484). Date arithmetic adds numbers from
+// record text (through VAL()), so the value can be anything a double holds.
+long DayNumberOf(double value) {
+  return value > 0 && value < 10'000'000 ? static_cast<long>(value) : 0;
+}
+
 std::int64_t LittleInt(std::string_view bytes) {
   std::uint64_t v = 0;
   for (size_t i = bytes.size(); i > 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[i - 1]);
@@ -167,7 +174,7 @@ CdxValue Evaluate(const CdxExpression::Node& n, std::string_view record) {
       v.text = StrOf(number(0), n.length, n.args.size() > 2 ? static_cast<int>(number(2)) : 0);
       return v;
     case Op::Dtos:
-      v.text = cdx::TextFromDayNumber(static_cast<long>(arg(0).number));
+      v.text = cdx::TextFromDayNumber(DayNumberOf(arg(0).number));
       return v;
     case Op::Left:
       v.text = arg(0).text.substr(0, n.length);
