@@ -53,8 +53,8 @@ class CdxDamage : public ::testing::Test {
     good_ = ReadAll(path_);
     tagHeader_ = 1024;
     root_ = Le32(good_, tagHeader_);
-    std::uint32_t middle = Be32(good_, root_ + 12 + 20 + 4);
-    leaf_ = Be32(good_, middle + 12 + 20 + 4);
+    middle_ = Be32(good_, root_ + 12 + 20 + 4);
+    leaf_ = Be32(good_, middle_ + 12 + 20 + 4);
   }
 
   // Some error must surface: at open, from a walk, or from the check.
@@ -90,7 +90,7 @@ class CdxDamage : public ::testing::Test {
   test::MemoryRecords records_{{{"K20", 'C', 20}}};
   Bytes good_;
   size_t tagHeader_ = 0;
-  std::uint32_t root_ = 0, leaf_ = 0;
+  std::uint32_t root_ = 0, middle_ = 0, leaf_ = 0;  // the root, its first child, the first leaf
 };
 
 TEST_F(CdxDamage, EveryKindOfDamageIsNoticed) {
@@ -116,6 +116,69 @@ TEST_F(CdxDamage, EveryKindOfDamageIsNoticed) {
     damage(damaged);
     ExpectNoticed(what, damaged);
   }
+}
+
+// A node field that a writer relies on, changed alone in a file that is
+// otherwise sound: the check names the node. A leaf whose free-space field
+// promises more room than its keys leave reads well, but a writer trusting
+// the field would write a new key over the keys already there.
+TEST_F(CdxDamage, TheCheckNamesTheNodeOfEveryDamagedField) {
+  auto add16 = [](Bytes& b, size_t at, int delta) {
+    const int v = (b[at] | (b[at + 1] << 8)) + delta;
+    b[at] = v & 0xFF, b[at + 1] = (v >> 8) & 0xFF;
+  };
+  const std::uint32_t leaf = leaf_, root = root_, parent = middle_;
+  const std::vector<std::tuple<std::string, std::uint32_t, std::function<void(Bytes&)>>> cases = {
+      {"leaf free space one byte more", leaf, [&](Bytes& b) { add16(b, leaf + 12, 1); }},
+      {"leaf free space one byte less", leaf, [&](Bytes& b) { add16(b, leaf + 12, -1); }},
+      {"leaf free space zero", leaf, [&](Bytes& b) { b[leaf + 12] = b[leaf + 13] = 0; }},
+      // The parent's entry no longer matches the leaf's last key.
+      {"leaf key count one less", parent, [&](Bytes& b) { add16(b, leaf + 2, -1); }},
+      {"leaf key count one more", leaf, [&](Bytes& b) { add16(b, leaf + 2, 1); }},
+      {"leaf record-number mask", leaf, [&](Bytes& b) { b[leaf + 14] ^= 0x01; }},
+      {"leaf duplicate mask", leaf, [&](Bytes& b) { b[leaf + 18] >>= 1; }},
+      {"leaf trailing mask", leaf, [&](Bytes& b) { b[leaf + 19] >>= 1; }},
+      {"leaf duplicate bits and mask narrowed together", leaf,
+       [&](Bytes& b) { b[leaf + 21] -= 1, b[leaf + 18] >>= 1; }},
+      {"leaf trailing bits and mask narrowed together", leaf,
+       [&](Bytes& b) { b[leaf + 22] -= 1, b[leaf + 19] >>= 1; }},
+      {"leaf record bits and mask narrowed together", leaf,
+       [&](Bytes& b) { b[leaf + 20] -= 1, PutLe32(b, leaf + 14, Le32(b, leaf + 14) >> 1); }},
+      {"leaf bytes per entry", leaf, [&](Bytes& b) { b[leaf + 23] += 1; }},
+      {"leaf left sibling", leaf, [&](Bytes& b) { PutLe32(b, leaf + 4, Le32(b, leaf + 8)); }},
+      {"leaf right sibling", leaf, [&](Bytes& b) { PutLe32(b, leaf + 8, 0xFFFFFFFF); }},
+      {"leaf typed as an interior node", leaf, [&](Bytes& b) { b[leaf] = 0; }},
+      {"leaf typed as the root", leaf, [&](Bytes& b) { b[leaf] = 3; }},
+      {"root with a left sibling", root, [&](Bytes& b) { PutLe32(b, root + 4, leaf); }},
+      {"root with a right sibling", root, [&](Bytes& b) { PutLe32(b, root + 8, leaf); }},
+      {"interior root without entries", root, [&](Bytes& b) { b[root + 2] = b[root + 3] = 0; }},
+  };
+  for (const auto& [what, node, damage] : cases) {
+    SCOPED_TRACE(what);
+    Bytes damaged = good_;
+    damage(damaged);
+    WriteAll(path_, damaged);
+    std::unique_ptr<CdxIndex> index;
+    CdxOpenOptions options;
+    options.readOnly = true;
+    const int opened = CdxIndex::open(path_, &records_.layout, options, &index);
+    if (opened != 0) {
+      EXPECT_EQ(opened, kErrData);
+      continue;
+    }
+    std::string fault;
+    EXPECT_EQ(index->check(nullptr, nullptr, &fault), kErrData);
+    const std::string offset = std::to_string(node);
+    EXPECT_TRUE(fault.find("node " + offset) != std::string::npos ||
+                fault.find("node at " + offset) != std::string::npos)
+        << fault;
+  }
+  // The sound file passes.
+  WriteAll(path_, good_);
+  std::unique_ptr<CdxIndex> index;
+  ASSERT_EQ(CdxIndex::open(path_, &records_.layout, {}, &index), 0);
+  std::string fault;
+  EXPECT_EQ(index->check(&records_, nullptr, &fault), 0) << fault;
 }
 
 TEST_F(CdxDamage, RandomByteChangesNeverCrashOrHang) {

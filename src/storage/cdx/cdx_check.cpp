@@ -1,6 +1,7 @@
 // The consistency check of a compound index: every tree's structure (node
 // links, levels, separators, order, counts) and, given the records, that
 // each record's key is there exactly once and equals its expression's value.
+#include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
@@ -38,9 +39,10 @@ class CdxChecker {
         if (n->root() != top) return fail(where + (top ? ": root not marked as root" : ": marked as root"));
         std::uint32_t expectLeft = i == 0 ? cdx::kNoNode : level[i - 1];
         std::uint32_t expectRight = i + 1 == level.size() ? cdx::kNoNode : level[i + 1];
-        if (!top && (n->left != expectLeft || n->right != expectRight))
+        if (n->left != expectLeft || n->right != expectRight)
           return fail(where + ": sibling links disagree with the tree");
-        if (n->count() == 0 && !top) return fail(where + ": empty node");
+        if (n->count() == 0 && !(top && leaves)) return fail(where + ": empty node");
+        if (leaves && !leafHeader(*n, length, where)) return -1;
         for (int k = 0; k < n->count(); ++k) {
           std::string_view key(n->keys.data() + static_cast<size_t>(k) * length, length);
           if (havePrevious) {
@@ -51,6 +53,7 @@ class CdxChecker {
           previousKey.assign(key);
           previousRecno = n->recnos[k];
           havePrevious = true;
+          if (n->recnos[k] == 0) return fail(where + ": entry for record 0");
           if (n->leaf()) continue;
           cdx::Node* child;
           if (tree.node(n->children[k], &child) != 0) return fail(where + ": " + file_.fault());
@@ -101,6 +104,21 @@ class CdxChecker {
   }
 
  private:
+  // The header fields another program's writer trusts when it adds an entry
+  // to a leaf in place: with a free-space field larger than the real gap it
+  // would write its key bytes over the keys already there. Checked for
+  // leaves as read from the file (a node made or changed since is written
+  // from its entries, not from these fields).
+  bool leafHeader(const cdx::Node& n, int keyLength, const std::string& where) {
+    if (n.dirty || n.packing.bytes == 0) return true;
+    if (n.freeField != n.freeBytes)
+      return failed(where + ": free-space field says " + std::to_string(n.freeField) +
+                    " bytes, its entries and keys leave " + std::to_string(n.freeBytes));
+    const int widest = std::min(n.packing.duplicateBits, n.packing.trailingBits);
+    if ((1 << widest) - 1 < keyLength)
+      return failed(where + ": duplicate or trailing counts too narrow for the key length");
+    return true;
+  }
   long fail(const std::string& text) {
     *fault_ = text;
     return -1;

@@ -145,6 +145,9 @@ bool DecodeLeaf(const std::uint8_t* b, const KeyShape& shape, int count, Node* n
     std::memset(key + dup + stored, shape.pad, trail);
     node->recnos[i] = recno;
   }
+  node->packing = LeafPacking{recBits, dupBits, trailBits, bytes};
+  node->freeField = Get16(b + 12);
+  node->freeBytes = keyEnd - entriesEnd;
   return true;
 }
 
@@ -175,6 +178,8 @@ bool DecodeNode(const std::uint8_t* b, std::uint32_t offset, const KeyShape& sha
   node->recnos.clear();
   node->children.clear();
   node->dirty = false;
+  node->packing = LeafPacking{};
+  node->freeField = node->freeBytes = 0;
   if (shape.length < 1 || shape.length > kMaxKeyLength) return Fail(fault, offset, "bad key length");
   if (node->attributes > 3) return Fail(fault, offset, "not an index node");
   int count = Get16(b + 2);

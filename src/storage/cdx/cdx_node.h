@@ -36,6 +36,15 @@ constexpr int kInteriorSpace = kNodeSize - kInteriorHeader;  // 500
 
 enum NodeAttribute : std::uint16_t { kAttrRoot = 1, kAttrLeaf = 2 };
 
+// Entry packing of a leaf: bit widths for record number, duplicate count and
+// trailing count, and the bytes each entry takes.
+struct LeafPacking {
+  int recordBits = 0, duplicateBits = 0, trailingBits = 0, bytes = 0;
+  // The packing for keys of this length and record numbers up to maxRecno:
+  // counts wide enough for the key length, at least 3 bytes per entry.
+  static LeafPacking For(int keyLength, std::uint32_t maxRecno);
+};
+
 struct Node {
   std::uint32_t offset = 0;
   std::uint16_t attributes = 0;
@@ -45,6 +54,13 @@ struct Node {
   std::vector<std::uint32_t> recnos;  // per entry
   std::vector<std::uint32_t> children;  // interior nodes only, per entry
   bool dirty = false;
+  // A leaf's header as read, for the consistency check (writers of other
+  // programs trust these fields when they add an entry in place): the
+  // packing, the stored free-space field and the bytes really left free
+  // between the entries and the key bytes.
+  LeafPacking packing;
+  int freeField = 0;
+  int freeBytes = 0;
 
   bool leaf() const { return attributes & kAttrLeaf; }
   bool root() const { return attributes & kAttrRoot; }
@@ -56,15 +72,6 @@ struct Node {
 struct KeyShape {
   int length = 0;
   char pad = ' ';
-};
-
-// Entry packing of a leaf: bit widths for record number, duplicate count and
-// trailing count, and the bytes each entry takes.
-struct LeafPacking {
-  int recordBits = 0, duplicateBits = 0, trailingBits = 0, bytes = 0;
-  // The packing for keys of this length and record numbers up to maxRecno:
-  // counts wide enough for the key length, at least 3 bytes per entry.
-  static LeafPacking For(int keyLength, std::uint32_t maxRecno);
 };
 
 // Decodes a node. False with a reason when the bytes cannot be a valid node
