@@ -33,19 +33,19 @@ function(vokra_tests name)
 endfunction()
 
 # vokra_fuzz_target(NAME SOURCE src DEPS dep...) builds a fuzz entry point.
-# Without libFuzzer it links a replay driver, and ctest replays the checked-in
-# corpus tests/fuzz/corpus/NAME/ through it.
+# Without libFuzzer it links a replay driver; either way ctest replays the
+# checked-in corpus tests/fuzz/corpus/NAME/ through it once.
 function(vokra_fuzz_target name)
   cmake_parse_arguments(ARG "" "SOURCE" "DEPS" ${ARGN})
   add_executable(fuzz_${name} ${ARG_SOURCE})
   target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
+  set(corpus ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
   if(VOKRA_LIBFUZZER)
-    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    add_test(NAME fuzz_replay_${name} COMMAND fuzz_${name} -runs=0 ${corpus})
   else()
     target_sources(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
+    add_test(NAME fuzz_replay_${name} COMMAND fuzz_${name} ${corpus})
   endif()
-  set(corpus ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
-  add_test(NAME fuzz_replay_${name} COMMAND fuzz_${name} ${corpus})
   set_tests_properties(fuzz_replay_${name} PROPERTIES LABELS "fuzz")
 endfunction()
