@@ -1,12 +1,16 @@
-// Compound index benchmarks against SQLite, measured in the same run:
+// Compound index benchmarks against SQLite, measured in the same run, both
+// sides in this process (CPU time), both counting what they did:
 //   seek    100,000 seeks of existing and missing keys on a 150,000-key
-//           character tag vs a prepared "first key >= ?" on an indexed TEXT column
-//   walk    a full tag walk (opening the file included) vs `cat FILE > /dev/null`
+//           character tag vs a prepared "first key >= ?" on an indexed TEXT
+//           column (the index covers the query)
+//   walk    a full tag walk (opening the file included) vs opening the
+//           database and reading every key in order from the covering index
 //   create  a 150,000-record table with two tags vs SQLite creating the table,
 //           inserting in one transaction and creating two indexes
 //   update  10,000 random key changes with the index kept up to date vs
 //           SQLite updating the indexed column in one transaction
-// SQLite runs with synchronous=OFF, as our engine does not sync either.
+// SQLite runs with synchronous=OFF and its journal in memory, as our engine
+// neither syncs nor journals, and reads through a memory map.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -96,27 +100,43 @@ std::unique_ptr<DbfFile> CreateTable(const Data& d, const fs::path& dbf) {
   return table;
 }
 
-// Ours: the DBF table and its two-tag index, from nothing.
-void CreateOurs(const Data& d, const fs::path& dbf, const fs::path& cdx) {
+// Ours: the DBF table and its two-tag index, from nothing; the records.
+long CreateOurs(const Data& d, const fs::path& dbf, const fs::path& cdx) {
   fs::remove(cdx);
   std::unique_ptr<DbfFile> table = CreateTable(d, dbf);
   Check(table->flush(), "table flush");
+  const long count = table->recordCount();
   DbfRecordSource records(*table);
   std::unique_ptr<CdxIndex> index;
   Check(CdxIndex::create(cdx.string(), {{"ANGL", "ANGL", "", false, false}, {"CSKY", "CSKY", "", false, false}},
                          table->layout(), records, &index),
         "index create");
   Check(index->close(), "index close");
+  return count;
 }
 
 sqlite3* OpenSqlite(const fs::path& path) {
   sqlite3* db = nullptr;
   if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) Check(1, "sqlite open");
-  sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+  Check(sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY; PRAGMA mmap_size=268435456",
+                     nullptr, nullptr, nullptr),
+        "sqlite set-up");
   return db;
 }
 
-void CreateSqlite(const Data& d, const fs::path& path) {
+long SqliteCount(const fs::path& path) {
+  sqlite3* db = OpenSqlite(path);
+  sqlite3_stmt* count = nullptr;
+  long rows = -1;
+  if (sqlite3_prepare_v2(db, "SELECT count(*) FROM words", -1, &count, nullptr) == SQLITE_OK &&
+      sqlite3_step(count) == SQLITE_ROW)
+    rows = sqlite3_column_int64(count, 0);
+  sqlite3_finalize(count);
+  sqlite3_close(db);
+  return rows;
+}
+
+long CreateSqlite(const Data& d, const fs::path& path) {
   fs::remove(path);
   sqlite3* db = OpenSqlite(path);
   sqlite3_exec(db, "CREATE TABLE words(angl TEXT, csky TEXT)", nullptr, nullptr, nullptr);
@@ -135,6 +155,7 @@ void CreateSqlite(const Data& d, const fs::path& path) {
   sqlite3_exec(db, "CREATE INDEX words_angl ON words(angl)", nullptr, nullptr, nullptr);
   sqlite3_exec(db, "CREATE INDEX words_csky ON words(csky)", nullptr, nullptr, nullptr);
   sqlite3_close(db);
+  return SqliteCount(path);
 }
 
 }  // namespace
@@ -151,9 +172,9 @@ int main() {
     double total = bench::SecondsOf([&] { CreateOurs(data, dbf, cdx); });
     std::printf("create, ours: table part %.0f ms of %.0f ms\n", table * 1e3, total * 1e3);
   }
-  bench::CompareBest(
-      "create 150000 records, 2 tags", [&] { CreateOurs(data, dbf, cdx); }, "sqlite",
-      [&] { CreateSqlite(data, sqlitePath); }, 3);
+  bench::Compare("create 150000 records, 2 tags", bench::Clock::kOwnCpu,
+                 {"", [&] { return std::optional<long>(CreateOurs(data, dbf, cdx)); }},
+                 {"sqlite", [&] { return std::optional<long>(CreateSqlite(data, sqlitePath)); }}, "records", 3);
 
   // seek: half existing keys (whole or a prefix), half missing
   std::mt19937 random(7);
@@ -178,67 +199,72 @@ int main() {
   sqlite3_stmt* seek;
   sqlite3_prepare_v2(db, "SELECT rowid, angl FROM words WHERE angl >= ? ORDER BY angl LIMIT 1", -1, &seek,
                      nullptr);
-  long found = 0, foundPeer = 0;
-  bench::CompareBest(
-      "seek 100000 keys (150000-key tag)",
-      [&] {
-        CdxTag::Cursor c = tag.cursor();
-        found = 0;
-        for (const std::string& k : keys) found += c.seek(k) == kSeekFound;
-      },
-      "sqlite",
-      [&] {
-        foundPeer = 0;
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);  // one read lock for all seeks
-        for (const std::string& k : keys) {
-          sqlite3_bind_text(seek, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
-          if (sqlite3_step(seek) == SQLITE_ROW) {
-            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(seek, 1));
-            foundPeer += std::string_view(text).substr(0, k.size()) == k;
-          }
-          sqlite3_reset(seek);
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-      });
-  std::printf("  found: ours %ld, sqlite %ld\n", found, foundPeer);
+  const bench::Side seekOurs{"", [&]() -> std::optional<long> {
+                               CdxTag::Cursor c = tag.cursor();
+                               long found = 0;
+                               for (const std::string& k : keys) found += c.seek(k) == kSeekFound;
+                               return found;
+                             }};
+  const bench::Side seekPeer{"sqlite", [&]() -> std::optional<long> {
+                               long found = 0;
+                               sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);  // one read lock for all seeks
+                               for (const std::string& k : keys) {
+                                 sqlite3_bind_text(seek, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
+                                 if (sqlite3_step(seek) == SQLITE_ROW) {
+                                   const char* text = reinterpret_cast<const char*>(sqlite3_column_text(seek, 1));
+                                   found += std::string_view(text).substr(0, k.size()) == k;
+                                 }
+                                 sqlite3_reset(seek);
+                               }
+                               sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+                               return found;
+                             }};
+  bench::Compare("seek 100000 keys (150000-key tag)", bench::Clock::kOwnCpu, seekOurs, seekPeer, "keys found");
   sqlite3_finalize(seek);
   sqlite3_close(db);
 
   // walk
   const double megabytes = static_cast<double>(fs::file_size(cdx)) / 1e6;
-  long walked = 0;
-  const std::string cat = "cat '" + cdx.string() + "' > /dev/null";
-  double ratio = bench::CompareBest(
-      "walk a 150000-key tag",
-      [&] {
-        std::unique_ptr<CdxIndex> fresh;
-        Check(CdxIndex::open(cdx.string(), &table->layout(), readOnly, &fresh), "index open");
-        CdxTag::Cursor c = fresh->findTag("ANGL")->cursor();
-        walked = 0;
-        for (int r = c.first(); r == 0; r = c.next()) ++walked;
-      },
-      "cat", [&] { bench::KeepAlive(std::system(cat.c_str())); });
-  std::printf("  %ld keys, file %.2f MB (ratio %.2f: ours / cat)\n", walked, megabytes, ratio);
+  const bench::Side walkOurs{"", [&]() -> std::optional<long> {
+                               std::unique_ptr<CdxIndex> fresh;
+                               if (CdxIndex::open(cdx.string(), &table->layout(), readOnly, &fresh) != 0) return std::nullopt;
+                               CdxTag::Cursor c = fresh->findTag("ANGL")->cursor();
+                               long walked = 0;
+                               for (int r = c.first(); r == 0; r = c.next()) ++walked;
+                               return walked;
+                             }};
+  const bench::Side walkPeer{"sqlite", [&]() -> std::optional<long> {
+                               sqlite3* w = OpenSqlite(sqlitePath);
+                               sqlite3_stmt* all = nullptr;
+                               long walked = -1;
+                               if (sqlite3_prepare_v2(w, "SELECT angl FROM words ORDER BY angl", -1, &all, nullptr) == SQLITE_OK)
+                                 for (walked = 0; sqlite3_step(all) == SQLITE_ROW; ++walked) bench::KeepAlive(sqlite3_column_text(all, 0));
+                               sqlite3_finalize(all);
+                               sqlite3_close(w);
+                               return walked < 0 ? std::nullopt : std::optional<long>(walked);
+                             }};
+  std::printf("index file: %.2f MB\n", megabytes);
+  bench::Compare("walk a 150000-key tag", bench::Clock::kOwnCpu, walkOurs, walkPeer, "keys");
   index.reset();
   table.reset();
 
   // update: ANGL of random records changes; the ANGL tag follows.
   std::mt19937 updates(9);
-  bench::CompareBest(
-      "update 10000 keys (150000 records, 2 tags)",
-      [&] {
+  const bench::Side updateOurs{"", [&]() -> std::optional<long> {
         std::unique_ptr<DbfFile> t;
         Check(DbfFile::open(dbf.string(), DbfOpenOptions{false, false}, &t), "table open");
         std::unique_ptr<CdxIndex> x;
         Check(CdxIndex::open(cdx.string(), &t->layout(), {}, &x), "index open");
         std::vector<CdxTag*> tags = {&x->tag(0), &x->tag(1)};
         std::string before, after, oldKey, newKey;
+        long written = 0;
         for (int i = 0; i < kUpdates; ++i) {
           long recno = static_cast<long>(updates() % kRecords) + 1;
           Check(t->readRecord(recno, &before), "read");
           after = before;
           after.replace(1, 20, Padded(Word(updates, 20), 20));
           Check(t->writeRecord(recno, after), "write");
+          ++written;
           for (CdxTag* tg : tags) {
             tg->keyFor(before, &oldKey);
             tg->keyFor(after, &newKey);
@@ -249,25 +275,28 @@ int main() {
         }
         Check(x->close(), "index close");
         Check(t->flush(), "table flush");
-      },
-      "sqlite",
-      [&] {
+        return written;
+      }};
+  const bench::Side updatePeer{"sqlite", [&]() -> std::optional<long> {
         sqlite3* u = OpenSqlite(sqlitePath);
         sqlite3_stmt* update;
         sqlite3_prepare_v2(u, "UPDATE words SET angl = ? WHERE rowid = ?", -1, &update, nullptr);
         sqlite3_exec(u, "BEGIN", nullptr, nullptr, nullptr);
+        long written = 0;
         for (int i = 0; i < kUpdates; ++i) {
           std::string w = Word(updates, 20);
           sqlite3_bind_text(update, 1, w.data(), static_cast<int>(w.size()), SQLITE_TRANSIENT);
           sqlite3_bind_int(update, 2, static_cast<int>(updates() % kRecords) + 1);
-          sqlite3_step(update);
+          if (sqlite3_step(update) == SQLITE_DONE) written += sqlite3_changes(u);
           sqlite3_reset(update);
         }
         sqlite3_exec(u, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_finalize(update);
         sqlite3_close(u);
-      },
-      5);
+        return written;
+      }};
+  bench::Compare("update 10000 keys (150000 records, 2 tags)", bench::Clock::kOwnCpu, updateOurs, updatePeer,
+                 "records changed");
 
   std::unique_ptr<DbfFile> t;
   Check(DbfFile::open(dbf.string(), DbfOpenOptions{true, false}, &t), "table open");
@@ -276,5 +305,5 @@ int main() {
   std::string fault;
   std::printf("index check after the updates: %s\n", index->check(&records, nullptr, &fault) == 0 ? "ok" : fault.c_str());
   fs::remove_all(dir);
-  return 0;
+  return bench::ExitStatus();
 }

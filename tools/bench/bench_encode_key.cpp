@@ -1,6 +1,7 @@
 // EncodeKey over a 150,000-word list (Czech and English words from the
 // installed spelling dictionaries, in code page 1250), against a plain
-// byte-copy loop over the same words.
+// byte-copy loop over the same words: a yardstick, not a rival (the copy
+// does less); both in this process, both counting the words done.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -71,23 +72,25 @@ int main() {
   std::string key;
   key.reserve(256);
   unsigned long checksum = 0;
-  auto ours = [&] {
-    for (const auto& w : words) {
-      key.assign(w);
-      vokra::EncodeKey(key, false);
-      checksum += static_cast<unsigned char>(key[0]);
-      vokra::bench::KeepAlive(key);
-    }
-  };
-  auto copy = [&] {
-    for (const auto& w : words) {
-      key.resize(w.size());
-      for (size_t i = 0; i < w.size(); ++i) key[i] = w[i];
-      checksum += static_cast<unsigned char>(key[0]);
-      vokra::bench::KeepAlive(key);
-    }
-  };
-  vokra::bench::CompareBest("EncodeKey (Czech side), 150,000 words", ours, "byte copy", copy, 9);
+  const vokra::bench::Side ours{"", [&]() -> std::optional<long> {
+                                  for (const auto& w : words) {
+                                    key.assign(w);
+                                    vokra::EncodeKey(key, false);
+                                    checksum += static_cast<unsigned char>(key[0]);
+                                    vokra::bench::KeepAlive(key);
+                                  }
+                                  return static_cast<long>(words.size());
+                                }};
+  const vokra::bench::Side copy{"byte copy", [&]() -> std::optional<long> {
+                                  for (const auto& w : words) {
+                                    key.resize(w.size());
+                                    for (size_t i = 0; i < w.size(); ++i) key[i] = w[i];
+                                    checksum += static_cast<unsigned char>(key[0]);
+                                    vokra::bench::KeepAlive(key);
+                                  }
+                                  return static_cast<long>(words.size());
+                                }};
+  vokra::bench::Compare("EncodeKey (Czech side)", vokra::bench::Clock::kOwnCpu, ours, copy, "words", 9);
   std::printf("checksum %lu\n", checksum);
-  return 0;
+  return vokra::bench::ExitStatus();
 }

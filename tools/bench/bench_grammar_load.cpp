@@ -1,9 +1,13 @@
-// Loading the grammar word list of a set, against reading the same file with
-// `wc -l` in the same run:
+// Loading the grammar word list of a set, in the same run as a peer:
 //   - the flat grammar file of 300,000 lines (key\offset), in key order as the
-//     dictionary maker writes it, and shuffled (the list must sort it);
-//   - the grammar table of 150,000 records with its index (opened, then a
-//     thousand words looked up).
+//     dictionary maker writes it, and shuffled (the list must sort it),
+//     against `wc -l` of the same file: both whole processes started without
+//     a shell (ours is this program run again as "--load FILE"), both
+//     counting the lines; wc only counts them, so it is the floor;
+//   - the grammar table of 150,000 records with its index, opened and a
+//     thousand words looked up, against SQLite opening a database of the
+//     same words (WITHOUT ROWID, memory-mapped) and looking the same words
+//     up; both in this process, both counting their hits.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "bench.h"
@@ -48,12 +53,6 @@ void WriteGrammarText(const fs::path& path, const std::vector<std::string>& word
   }
 }
 
-// The peer: count the lines of the file with wc -l in a child process.
-void WcLines(const fs::path& path) {
-  const std::string command = "wc -l < '" + path.string() + "' > /dev/null";
-  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "wc failed\n");
-}
-
 bool MakeGrammarTable(const fs::path& table, const fs::path& index, const std::vector<std::string>& words) {
   DbContext context;
   DbTable t;
@@ -78,9 +77,57 @@ bool MakeGrammarTable(const fs::path& table, const fs::path& index, const std::v
   return true;
 }
 
+// The same words in SQLite, keyed by the word in a table without row ids.
+bool MakeSqliteGrammar(const fs::path& file, const std::vector<std::string>& words) {
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+            sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY;"
+                             "CREATE TABLE gram(orig TEXT PRIMARY KEY, gram INTEGER) WITHOUT ROWID; BEGIN",
+                         nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_stmt* insert = nullptr;
+  ok = ok && sqlite3_prepare_v2(db, "INSERT INTO gram VALUES(?, ?)", -1, &insert, nullptr) == SQLITE_OK;
+  std::int64_t offset = 1;
+  for (std::size_t i = 0; ok && i < words.size(); ++i, offset += 12) {
+    sqlite3_bind_text(insert, 1, words[i].data(), static_cast<int>(words[i].size()), SQLITE_STATIC);
+    sqlite3_bind_int64(insert, 2, offset);
+    ok = sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
+  }
+  sqlite3_finalize(insert);
+  ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
+}
+
+// The peer of the table look-ups: open, then one prepared look-up a word.
+std::optional<long> SqliteLookups(const fs::path& file, const std::vector<std::string>& words) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* select = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db, "SELECT gram FROM gram WHERE orig = ?", -1, &select, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return std::nullopt;
+  }
+  long hits = 0;
+  for (std::size_t i = 0; i < words.size(); i += 150) {
+    sqlite3_bind_text(select, 1, words[i].data(), static_cast<int>(words[i].size()), SQLITE_STATIC);
+    hits += sqlite3_step(select) == SQLITE_ROW;
+    sqlite3_reset(select);
+  }
+  sqlite3_finalize(select);
+  sqlite3_close(db);
+  return hits;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--load") {  // our side as a whole process
+    CCorGrm grammar;
+    if (!grammar.LoadGrammarText(argv[2])) return 1;
+    std::printf("%zu\n", grammar.Count());
+    return 0;
+  }
   const fs::path dir = fs::temp_directory_path() / ("vokra-bench-grammar-" + std::to_string(::getpid()));
   fs::create_directories(dir);
 
@@ -94,48 +141,34 @@ int main() {
   std::printf("grammar text file: %zu lines, %.1f MB\n", textWords.size(),
               static_cast<double>(fs::file_size(sorted)) / 1e6);
 
-  std::size_t loaded = 0;
-  bench::CompareBest(
-      "load 300,000-line grammar text (in key order)",
-      [&] {
-        CCorGrm grammar;
-        grammar.LoadGrammarText(sorted.string());
-        loaded = grammar.Count();
-      },
-      "wc -l", [&] { WcLines(sorted); });
-  bench::CompareBest(
-      "load 300,000-line grammar text (shuffled, sorted at load)",
-      [&] {
-        CCorGrm grammar;
-        grammar.LoadGrammarText(shuffled.string());
-        loaded = grammar.Count();
-      },
-      "wc -l", [&] { WcLines(shuffled); }, 3);
-  std::printf("records loaded: %zu\n", loaded);
+  const std::string self = bench::SelfPath();
+  for (const auto& [label, file] : {std::pair{"load 300,000-line grammar text (in key order)", sorted},
+                                    std::pair{"load 300,000-line grammar text (shuffled, sorted at load)", shuffled}})
+    bench::Compare(label, bench::Clock::kChildrenCpu, {"", bench::ProcessCount({self, "--load", file.string()})},
+                   {"wc -l", bench::ProcessCount({"wc", "-l", file.string()})}, "lines");
 
   const auto tableWords = MakeWords(150000);
-  const fs::path table = dir / "GRAMEN.DBF", index = dir / "GRAMEN.CDX";
-  if (!MakeGrammarTable(table, index, tableWords)) {
+  const fs::path table = dir / "GRAMEN.DBF", index = dir / "GRAMEN.CDX", sqlite = dir / "gram.sqlite";
+  if (!MakeGrammarTable(table, index, tableWords) || !MakeSqliteGrammar(sqlite, tableWords)) {
     std::fprintf(stderr, "could not build the grammar table\n");
+    ++bench::Failures();
   } else {
     std::printf("grammar table: %zu records, %.1f MB + index %.1f MB\n", tableWords.size(),
                 static_cast<double>(fs::file_size(table)) / 1e6,
                 static_cast<double>(fs::file_size(index)) / 1e6);
-    int hits = 0;
-    bench::CompareBest(
-        "open 150,000-record grammar table + 1,000 look-ups",
-        [&] {
-          DbContext context;
-          CCorGrm grammar;
-          grammar.OpenGrammar(context, table.string(), index.string());
-          std::string value, label;
-          hits = 0;
-          for (std::size_t i = 0; i < tableWords.size(); i += 150)
-            hits += grammar.LookupGrammar(tableWords[i], &value, &label) == kGrammarTableHit;
-        },
-        "wc -l", [&] { WcLines(table); });
-    std::printf("table hits: %d of 1000\n", hits);
+    const bench::Side ours{"", [&]() -> std::optional<long> {
+                             DbContext context;
+                             CCorGrm grammar;
+                             if (!grammar.OpenGrammar(context, table.string(), index.string())) return std::nullopt;
+                             std::string value, label;
+                             long hits = 0;
+                             for (std::size_t i = 0; i < tableWords.size(); i += 150)
+                               hits += grammar.LookupGrammar(tableWords[i], &value, &label) == kGrammarTableHit;
+                             return hits;
+                           }};
+    bench::Compare("open 150,000-record grammar table + 1,000 look-ups", bench::Clock::kOwnCpu, ours,
+                   {"sqlite", [&] { return SqliteLookups(sqlite, tableWords); }}, "hits");
   }
   fs::remove_all(dir);
-  return 0;
+  return bench::ExitStatus();
 }

@@ -1,7 +1,9 @@
 // The HTML-to-RTF conversion against the cost of one of its ~70 passes:
 // one case-insensitive replace-all of "<[^>]*>" by the regex library, over
-// the same text. The goal is a whole chain under 100 such passes, and no
-// page under the length limit taking longer than a second.
+// the same text. A yardstick, not a rival doing the same job: the goal is a
+// whole chain under 100 such passes (ours/peer below 100), and no page
+// under the length limit taking longer than a second. A pass the regex
+// library gives up on is reported as an error, without a ratio.
 //
 // Real pages: documentation that Debian packages install, joined and cut to
 // 300,000 and 30,000 characters (a file given on the command line instead).
@@ -51,16 +53,20 @@ std::string Repeat(const std::string& piece, size_t length) {
 
 void Compare(const std::string& label, const std::string& html) {
   const boost::regex oneRule("<[^>]*>", boost::regex::perl | boost::regex::icase | boost::regex::mod_s);
-  vokra::bench::CompareBestCpu(
-      label + " (" + std::to_string(html.size()) + " bytes)",
-      [&] { vokra::bench::KeepAlive(vokra::HtmlToRtf(html)); }, "one regex pass",
-      [&] {
-        try {
-          vokra::bench::KeepAlive(boost::regex_replace(html, oneRule, ""));
-        } catch (const std::exception&) {  // the library gives up on some hostile texts
-        }
-      },
-      3);
+  const vokra::bench::Side ours{"", [&]() -> std::optional<long> {
+                                  vokra::bench::KeepAlive(vokra::HtmlToRtf(html));
+                                  return 1;
+                                }};
+  const vokra::bench::Side onePass{"one regex pass", [&]() -> std::optional<long> {
+                                     try {
+                                       vokra::bench::KeepAlive(boost::regex_replace(html, oneRule, ""));
+                                       return 1;
+                                     } catch (const std::exception&) {  // the library gave up
+                                       return std::nullopt;
+                                     }
+                                   }};
+  vokra::bench::Compare(label + " (" + std::to_string(html.size()) + " bytes)", vokra::bench::Clock::kOwnCpu,
+                        ours, onePass, "page(s) converted", 3);
 }
 
 }  // namespace
@@ -104,5 +110,5 @@ int main(int argc, char** argv) {
       {"Czech letters", Repeat("\xC4\x8D", limit)},
   };
   for (const auto& [label, html] : hostile) Compare(std::string("hostile: ") + label, html);
-  return 0;
+  return vokra::bench::ExitStatus();
 }

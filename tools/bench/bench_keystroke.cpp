@@ -1,15 +1,20 @@
 // The dictionary engine on a 150,000-pair set:
 //  - the keystroke cycle: FindTyped on each prefix of 2,000 words, then the
 //    30 rows of the word list (Skip/ReadPair), against one SQLite
-//    "SELECT ... WHERE key >= ? ORDER BY key LIMIT 30" on the same data
-//    (CPU time of this process, best of five rounds each);
-//  - the list-search scan over the whole set against grep -c -F of the same
-//    pattern over the .DBF file.
+//    "SELECT ... WHERE key >= ? ORDER BY key LIMIT 30" on the same data, the
+//    index covering the query, the database memory-mapped (CPU time of this
+//    process, best of five rounds each; both count the rows read);
+//  - the list search for "ter" over the whole set: in this process against
+//    SQLite's LIKE '%ter%' over the same headwords, and as whole processes
+//    (`vokra-cli search --count`) against `LC_ALL=C grep -c -F -i` over a
+//    text export of the same headwords, one pair a line. Both count the
+//    matching pairs.
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -88,12 +93,16 @@ bool BuildSet(const fs::path& folder, const Data& data) {
   return true;
 }
 
+// The pairs with their keys (angl, csky) and the plain headword (head) that
+// the LIKE search reads; the index on the key covers the keystroke query.
 bool BuildSqlite(const fs::path& file, const Data& data, sqlite3** db) {
   if (sqlite3_open(file.c_str(), db) != SQLITE_OK) return false;
-  sqlite3_exec(*db, "CREATE TABLE pairs(angl TEXT, csky TEXT, type TEXT);", nullptr, nullptr, nullptr);
+  sqlite3_exec(*db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY;"
+                    "CREATE TABLE pairs(angl TEXT, csky TEXT, type TEXT, head TEXT);",
+               nullptr, nullptr, nullptr);
   sqlite3_exec(*db, "BEGIN", nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v2(*db, "INSERT INTO pairs VALUES(?,?,?)", -1, &insert, nullptr);
+  sqlite3_prepare_v2(*db, "INSERT INTO pairs VALUES(?,?,?,?)", -1, &insert, nullptr);
   for (int i = 0; i < kPairs; ++i) {
     std::string a = data.foreign[i], c = data.czech[i];
     EncodeKey(a, true);
@@ -101,12 +110,20 @@ bool BuildSqlite(const fs::path& file, const Data& data, sqlite3** db) {
     sqlite3_bind_text(insert, 1, a.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(insert, 2, c.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(insert, 3, i % 3 ? "n" : "v", -1, SQLITE_STATIC);
+    sqlite3_bind_text(insert, 4, data.foreign[i].c_str(), -1, SQLITE_STATIC);
     sqlite3_step(insert);
     sqlite3_reset(insert);
   }
   sqlite3_finalize(insert);
-  sqlite3_exec(*db, "COMMIT; CREATE INDEX by_angl ON pairs(angl);", nullptr, nullptr, nullptr);
-  return true;
+  return sqlite3_exec(*db, "COMMIT; CREATE INDEX by_angl ON pairs(angl, csky, type); PRAGMA mmap_size=268435456;",
+                      nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The headwords as text, one pair a line, for grep.
+bool WriteTextExport(const fs::path& file, const Data& data) {
+  std::ofstream out(file, std::ios::binary);
+  for (const std::string& headword : data.foreign) out << headword << '\n';
+  return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -136,62 +153,83 @@ int main() {
   sqlite3_prepare_v2(db, "SELECT angl, csky, type FROM pairs WHERE angl >= ? ORDER BY angl LIMIT 30",
                      -1, &select, nullptr);
 
-  long found = 0, peerRows = 0;
-  auto ours = [&] {
-    found = 0;
-    WordPair pair;
-    for (const std::string& w : typed) {
-      for (size_t n = 1; n <= w.size(); ++n) {
-        found += engine.FindTyped(w.substr(0, n));
-        for (int row = 0; row < kRows; ++row) {
-          if (row > 0 && engine.Skip(1) == 0) break;
-          engine.ReadPair(&pair);
-        }
-      }
-    }
-    bench::KeepAlive(pair);
-  };
-  auto peer = [&] {
-    for (const std::string& w : typed) {
-      for (size_t n = 1; n <= w.size(); ++n) {
-        std::string key = w.substr(0, n);
-        EncodeKey(key, true);
-        sqlite3_bind_text(select, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        while (sqlite3_step(select) == SQLITE_ROW) {
-          ++peerRows;
-          bench::KeepAlive(sqlite3_column_text(select, 0));
-          bench::KeepAlive(sqlite3_column_text(select, 1));
-        }
-        sqlite3_reset(select);
-      }
-    }
-  };
-  // Both sides run in this process: CPU time, so that other processes on a
-  // shared machine do not decide the ratio.
-  double seconds = 0;
-  const double ratio = bench::CompareBestCpu("keystroke cycle (" + std::to_string(cycles) + " cycles)",
-                                             ours, "sqlite", peer, 5, &seconds);
-  std::printf("keystroke cycle: %.2f us per cycle, %.1fx faster than sqlite (%ld of %ld prefixes found)\n",
-              seconds * 1e6 / static_cast<double>(cycles), 1.0 / ratio, found, cycles);
+  const bench::Side ours{"", [&]() -> std::optional<long> {
+                           long rows = 0;
+                           WordPair pair;
+                           for (const std::string& w : typed) {
+                             for (size_t n = 1; n <= w.size(); ++n) {
+                               engine.FindTyped(w.substr(0, n));
+                               for (int row = 0; row < kRows; ++row) {
+                                 if (row > 0 && engine.Skip(1) == 0) break;
+                                 rows += engine.ReadPair(&pair);
+                               }
+                             }
+                           }
+                           bench::KeepAlive(pair);
+                           return rows;
+                         }};
+  const bench::Side peer{"sqlite", [&]() -> std::optional<long> {
+                           long rows = 0;
+                           for (const std::string& w : typed) {
+                             for (size_t n = 1; n <= w.size(); ++n) {
+                               std::string key = w.substr(0, n);
+                               EncodeKey(key, true);
+                               sqlite3_bind_text(select, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+                               while (sqlite3_step(select) == SQLITE_ROW) {
+                                 ++rows;
+                                 bench::KeepAlive(sqlite3_column_text(select, 0));
+                                 bench::KeepAlive(sqlite3_column_text(select, 1));
+                               }
+                               sqlite3_reset(select);
+                             }
+                           }
+                           return rows;
+                         }};
+  if (auto best = bench::Compare("keystroke cycle (" + std::to_string(cycles) + " cycles)", bench::Clock::kOwnCpu,
+                                 ours, peer, "rows read"))
+    std::printf("keystroke cycle: %.2f us per cycle\n", best->ours * 1e6 / static_cast<double>(cycles));
 
-  // The list search for "ter" against grep over the table file.
-  const ScanPatterns patterns = ListSearchPatterns("ter", true);
-  long matches = 0;
-  auto scan = [&] {
-    engine.ScanBegin();
-    for (bool first = true; engine.ScanForText(first, patterns, {}) == 1; first = false) ++matches;
-    engine.ScanEnd();
-  };
-  const std::string grep = "grep -c -F '" + patterns.third + "' " + (folder / "ENCZ.DBF").string() +
-                           " > /dev/null";
-  auto grepRun = [&] {
-    if (std::system(grep.c_str()) < 0) std::perror("grep");
-  };
-  bench::CompareBest("scan of " + std::to_string(kPairs) + " pairs", scan, "grep -c -F", grepRun, 5);
+  // The list search for "ter".
+  const std::string text = "ter";
+  const ScanPatterns patterns = ListSearchPatterns(text, true);
+  const bench::Side scan{"", [&]() -> std::optional<long> {
+                           long matches = 0;
+                           engine.ScanBegin();
+                           for (bool first = true; engine.ScanForText(first, patterns, {}) == 1; first = false) ++matches;
+                           engine.ScanEnd();
+                           return matches;
+                         }};
+  sqlite3_stmt* like = nullptr;
+  sqlite3_prepare_v2(db, "SELECT count(*) FROM pairs WHERE head LIKE ?", -1, &like, nullptr);
+  const std::string pattern = "%" + text + "%";
+  const bench::Side likePeer{"sqlite LIKE", [&]() -> std::optional<long> {
+                               sqlite3_bind_text(like, 1, pattern.c_str(), -1, SQLITE_STATIC);
+                               std::optional<long> count;
+                               if (sqlite3_step(like) == SQLITE_ROW) count = sqlite3_column_int64(like, 0);
+                               sqlite3_reset(like);
+                               return count;
+                             }};
+  bench::Compare("list search of " + std::to_string(kPairs) + " pairs, in process", bench::Clock::kOwnCpu, scan,
+                 likePeer, "matching pairs");
 
+  const fs::path exportFile = folder / "pairs.txt";
+  const std::string cli = fs::path(bench::SelfPath()).parent_path().parent_path() / "cli" / "vokra-cli";
+  if (!WriteTextExport(exportFile, data)) {
+    bench::ReportFailure("list search, whole processes", "cannot write the text export");
+  } else {
+    // Both exit 1 when nothing matched.
+    const bench::Side cliSearch{"", bench::ProcessCount({cli, "search", (folder / "ENCZ.DBF").string(), "--count", text},
+                                                        "count\t", {"XDG_CONFIG_HOME=" + folder.string()}, 1)};
+    const bench::Side grep{"LC_ALL=C grep -c -F -i",
+                           bench::ProcessCount({"grep", "-c", "-F", "-i", text, exportFile.string()}, "", {"LC_ALL=C"}, 1)};
+    bench::Compare("list search of " + std::to_string(kPairs) + " pairs, whole processes", bench::Clock::kChildrenCpu,
+                   cliSearch, grep, "matching pairs");
+  }
+
+  sqlite3_finalize(like);
   sqlite3_finalize(select);
   sqlite3_close(db);
   engine.CloseSet();
   fs::remove_all(folder);
-  return found > 0 && peerRows > 0 && matches > 0 ? 0 : 1;
+  return bench::ExitStatus();
 }

@@ -1,19 +1,25 @@
-// Look-up speed of the dictionary against dictd serving the same FreeDict
-// data, in one run.
+// Look-up speed of the dictionary against dictd and sdcv serving the same
+// FreeDict data, in one run.
 //
 //   vokra-bench-lookup [SET.DBF]     (default: ~/.config/Verbatix/ENCZ.DBF, as vokra-make builds it)
 //
 // Words: 1,000 English headwords spread evenly over the dictionary (every
-// n-th entry of the FreeDict index), so that both sides answer real hits.
-// Ours, in process: FindTyped + the 20 rows the word list shows (Skip and
-// ReadPair), as the main window does on every look-up. Peer: a dictd server
-// started by the benchmark on a loopback port, asked "DEFINE" over one kept
-// open connection (TCP_NODELAY and TCP_QUICKACK, so delayed ACKs do not
-// measure the network stack instead of the look-up). Second peer, when
-// sdcv and stardict-tools are installed: sdcv over the same data converted
-// with dictd2dic, answering all words read from its standard input. Whole
-// process: one `vokra-cli lookup` against one `dict` client call, each
-// started 30 times.
+// n-th entry of the FreeDict index), kept when both our set and dictd hold
+// them, so that every side answers real hits. The job on every side: look
+// the word up and read its whole entry (ours: FindTyped, then every pair of
+// that headword with Skip and ReadPair). Each side counts the words found,
+// and the counts must agree.
+//  - dictd: a server started by the benchmark on a loopback port, asked
+//    "DEFINE" over one kept-open connection (TCP_NODELAY and TCP_QUICKACK);
+//    ours runs in this process, so dictd's figure includes a loopback round
+//    trip per word and the comparison is labelled so (wall time).
+//  - sdcv (when sdcv and stardict-tools are installed), over the same data
+//    converted with dictd2dic: both sides whole processes reading the words
+//    from standard input and printing each entry (ours is this program run
+//    again as "--entries SET.DBF"); per look-up = (all words - one word) /
+//    (words - 1), which takes out the start-up; CPU time of the processes.
+//  - Whole process, one word: `vokra-cli lookup` against the `dict` client
+//    asking the running dictd (wall time).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -21,6 +27,8 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <strings.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,7 +48,6 @@
 
 namespace {
 
-using vokra::bench::SecondsOf;
 
 constexpr const char* kIndex = "/usr/share/dictd/freedict-eng-ces.index";
 constexpr const char* kData = "/usr/share/dictd/freedict-eng-ces.dict.dz";
@@ -215,16 +222,56 @@ bool MakeStarDict(const std::filesystem::path& folder) {
   return !error;
 }
 
-double WholeProcessSeconds(const std::string& command, int runs) {
-  return SecondsOf([&] {
-           for (int i = 0; i < runs; ++i)
-             if (std::system(command.c_str()) != 0) {}
-         }) / runs;
+// Looks the word up and reads its entry: every pair whose headword is the
+// word. True when the word is a headword of the set.
+bool ReadEntry(vokra::CDictEngine& engine, const std::string& word, std::vector<vokra::WordPair>* entry) {
+  entry->clear();
+  if (!engine.FindTyped(word)) return false;
+  vokra::WordPair pair;
+  for (bool first = true; first || engine.Skip(1) != 0; first = false) {
+    if (!engine.ReadPair(&pair)) break;
+    std::string head = pair.headword;
+    head.erase(head.find_last_not_of(' ') + 1);
+    if (head.size() != word.size() || strncasecmp(head.c_str(), word.c_str(), word.size()) != 0) break;
+    entry->push_back(pair);
+  }
+  return !entry->empty();
+}
+
+// Our side as a whole process: words (UTF-8) on standard input, each entry
+// printed as the rows of vokra-cli lookup, then "found N".
+int PrintEntries(const std::string& setPath) {
+  vokra::CDictEngine engine;
+  if (!engine.OpenSet("EN", setPath, 0, 0)) return 2;
+  std::vector<vokra::WordPair> entry;
+  long found = 0;
+  std::string line;
+  for (char buffer[4096]; std::fgets(buffer, sizeof buffer, stdin);) {
+    line = buffer;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (!ReadEntry(engine, vokra::FromUtf8(line, vokra::CodePage::Cp1250), &entry)) continue;
+    ++found;
+    for (const auto& pair : entry)
+      std::printf("%s\t%s\t%s\n", vokra::ToUtf8(pair.headword, vokra::CodePage::Cp1250).c_str(),
+                  vokra::ToUtf8(pair.translation, vokra::CodePage::Cp1250).c_str(),
+                  vokra::ToUtf8(pair.type, vokra::CodePage::Cp1250).c_str());
+  }
+  std::printf("found %ld\n", found);
+  return 0;
+}
+
+// sdcv prints "Nothing similar to WORD, sorry :(" for a word it lacks.
+std::optional<long> SdcvFound(const std::string& out, long asked) {
+  long missing = 0;
+  for (size_t at = 0; (at = out.find("Nothing similar to", at)) != std::string::npos; ++at) ++missing;
+  return asked - missing;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  using namespace vokra::bench;
+  if (argc == 3 && std::string(argv[1]) == "--entries") return PrintEntries(argv[2]);
   std::string setPath = argc > 1 ? argv[1] : "";
   if (setPath.empty()) {
     const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -236,93 +283,105 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vokra-bench-lookup: needs %s (run vokra-make) and %s\n", setPath.c_str(), kIndex);
     return 2;
   }
-  const std::vector<std::string> words = SampleWords(1000);
-
   vokra::CDictEngine engine;
   if (!engine.OpenSet("EN", setPath, 0, 0)) {
     std::fprintf(stderr, "vokra-bench-lookup: cannot open %s\n", setPath.c_str());
     return 2;
   }
-  std::vector<std::string> encoded;
-  for (const auto& w : words) encoded.push_back(vokra::FromUtf8(w, vokra::CodePage::Cp1250));
-  long ourHits = 0;
-  auto ours = [&] {
-    ourHits = 0;
-    for (const auto& word : encoded) {
-      ourHits += engine.FindTyped(word);
-      vokra::WordPair pair;
-      for (int row = 0; row < 20; ++row) {
-        if (row > 0 && engine.Skip(1) == 0) break;
-        engine.ReadPair(&pair);
-      }
-    }
-  };
   const auto folder = std::filesystem::temp_directory_path() / ("vokra-bench-dictd-" + std::to_string(getpid()));
   pid_t dictd = StartDictd(folder);
   DictdClient client;
-  const bool peerUp = dictd > 0 && client.Connect(kPort);
-  long peerHits = 0;
-  auto peer = [&] {
-    peerHits = 0;
-    for (const auto& word : words) peerHits += client.Define(word);
+  if (dictd <= 0 || !client.Connect(kPort)) {
+    std::fprintf(stderr, "vokra-bench-lookup: dictd did not answer: install the dictd and dict packages\n");
+    if (dictd > 0) kill(dictd, SIGTERM), waitpid(dictd, nullptr, 0);
+    return 2;
+  }
+
+  // The words both hold.
+  const std::vector<std::string> sample = SampleWords(1000);
+  std::vector<std::string> words, encoded;
+  std::vector<vokra::WordPair> entry;
+  for (const auto& w : sample) {
+    const std::string bytes = vokra::FromUtf8(w, vokra::CodePage::Cp1250);
+    if (!ReadEntry(engine, bytes, &entry) || !client.Define(w)) continue;
+    words.push_back(w);
+    encoded.push_back(bytes);
+  }
+  std::printf("words: %zu of %zu sampled headwords are in both our set and dictd\n", words.size(), sample.size());
+
+  const Side ours{"", [&]() -> std::optional<long> {
+                    long found = 0;
+                    for (const auto& word : encoded) found += ReadEntry(engine, word, &entry);
+                    return found;
+                  }};
+  const Side dictdPeer{"dictd", [&]() -> std::optional<long> {
+                         long found = 0;
+                         for (const auto& word : words) found += client.Define(word);
+                         return found;
+                       }};
+  if (auto best = Compare("look-up and whole entry, ours in this process, dictd over loopback TCP",
+                          Clock::kWall, ours, dictdPeer, "words found"))
+    std::printf("  per look-up: ours %.1f us, dictd %.1f us\n", best->ours / words.size() * 1e6,
+                best->peer / words.size() * 1e6);
+
+  const std::string cli = (std::filesystem::path(SelfPath()).parent_path().parent_path() / "cli" / "vokra-cli").string();
+  constexpr int kRuns = 30;
+  auto runs = [&](std::vector<std::string> argv, std::vector<std::string> environment, bool cliOutput) {
+    return [argv, environment, cliOutput]() -> std::optional<long> {
+      long found = 0;
+      for (int i = 0; i < kRuns; ++i) {
+        const auto run = RunProcess(argv, "", true, environment);
+        if (!run || run->status != 0) return std::nullopt;
+        found += !cliOutput || run->out.rfind("found\t1\n", 0) == 0;
+      }
+      return found;
+    };
   };
-  // Rounds of both sides alternate, so that a busy spell of the machine
-  // falls on both; each side's best round counts.
-  constexpr int kRounds = 5;
-  double oursSeconds = 1e300, peerSeconds = 1e300;
-  for (int round = 0; round < kRounds; ++round) {
-    oursSeconds = std::min(oursSeconds, SecondsOf(ours));
-    if (peerUp) peerSeconds = std::min(peerSeconds, SecondsOf(peer));
-  }
-  std::printf("in process: ours %.1f us per look-up (%ld of %zu found, 20 rows each)\n",
-              oursSeconds / words.size() * 1e6, ourHits, words.size());
-  if (peerUp) {
-    std::printf("in process: dictd %.1f us per look-up (%ld found, one kept-open connection)\n",
-                peerSeconds / words.size() * 1e6, peerHits);
-    std::printf("in process: ratio dictd/ours %.1fx\n", peerSeconds / oursSeconds);
+  const Side cliLookup{"", runs({cli, "lookup", setPath, "--rows", "20", "dog"},
+                                {"XDG_CONFIG_HOME=" + folder.string()}, true)};
+  const Side dictClient{"dict client", runs({"dict", "-h", "127.0.0.1", "-p", std::to_string(kPort), "-d",
+                                             "fd-eng-ces", "dog"}, {}, false)};
+  if (auto best = Compare("whole process, \"dog\" looked up " + std::to_string(kRuns) +
+                              " times (vokra-cli lookup; dict asks the running dictd)",
+                          Clock::kWall, cliLookup, dictClient, "runs that found it", 3))
+    std::printf("  per process: vokra-cli %.2f ms, dict %.2f ms\n", best->ours / kRuns * 1e3,
+                best->peer / kRuns * 1e3);
+  kill(dictd, SIGTERM);
+  waitpid(dictd, nullptr, 0);
 
-    const std::string self = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().string();
-    const std::string cli = self + "/cli/vokra-cli lookup '" + setPath + "' --rows 20 dog >/dev/null";
-    const std::string dict = "dict -h 127.0.0.1 -p " + std::to_string(kPort) + " -d fd-eng-ces dog >/dev/null";
-    double cliSeconds = WholeProcessSeconds(cli, 30);
-    double dictSeconds = WholeProcessSeconds(dict, 30);
-    std::printf("whole process: vokra-cli lookup %.2f ms, dict client %.2f ms, ratio %.2fx\n",
-                cliSeconds * 1e3, dictSeconds * 1e3, dictSeconds / cliSeconds);
-  } else {
-    std::printf("peer unavailable: install the dictd and dict packages to compare\n");
-  }
-  if (dictd > 0) {
-    kill(dictd, SIGTERM);
-    waitpid(dictd, nullptr, 0);
-  }
-
-  // sdcv answers the words read from its standard input inside one process;
-  // its time per look-up is a run over all words less a run over one word
-  // (start-up and loading the index), best of five each.
   const auto stardict = folder / "stardict";
   if (words.size() > 1 && MakeStarDict(stardict)) {
-    std::ofstream(folder / "all.txt") << [&] {
-      std::string text;
-      for (const auto& word : words) text += word + "\n";
-      return text;
-    }();
-    std::ofstream(folder / "one.txt") << words.front() << "\n";
-    const std::string sdcv = "sdcv -x -e -0 -1 --data-dir '" + stardict.string() + "' < '";
-    const std::string all = sdcv + (folder / "all.txt").string() + "' >/dev/null 2>&1";
-    const std::string one = sdcv + (folder / "one.txt").string() + "' >/dev/null 2>&1";
-    double allSeconds = 1e300, oneSeconds = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-      allSeconds = std::min(allSeconds, SecondsOf([&] { Run(all); }));
-      oneSeconds = std::min(oneSeconds, SecondsOf([&] { Run(one); }));
+    const auto all = folder / "all.txt", one = folder / "one.txt";
+    {
+      std::ofstream allWords(all);
+      for (const auto& word : words) allWords << word << "\n";
+      std::ofstream(one) << words.front() << "\n";
     }
-    const double sdcvSeconds = (allSeconds - oneSeconds) / static_cast<double>(words.size() - 1);
-    std::printf("in process: sdcv %.1f us per look-up (its own process, %zu words on standard input, "
-                "less its start-up %.2f ms)\n",
-                sdcvSeconds * 1e6, words.size(), oneSeconds * 1e3);
-    std::printf("in process: ratio sdcv/ours %.1fx\n", sdcvSeconds * words.size() / oursSeconds);
+    auto oursRun = [&](const std::filesystem::path& input) {
+      return ProcessCount({SelfPath(), "--entries", setPath}, "found ", {}, 0, input.string());
+    };
+    auto sdcvRun = [&](const std::filesystem::path& input, long asked) -> Job {
+      return [input, asked, stardict]() -> std::optional<long> {
+        const auto run = RunProcess({"sdcv", "-n", "-x", "-e", "-0", "-1", "--data-dir", stardict.string()},
+                                    input.string());
+        if (!run || run->status != 0) return std::nullopt;
+        return SdcvFound(run->out, asked);
+      };
+    };
+    const long count = static_cast<long>(words.size());
+    const auto many = Compare("sdcv, " + std::to_string(count) + " words on standard input, whole processes",
+                              Clock::kChildrenCpu, {"", oursRun(all)}, {"sdcv", sdcvRun(all, count)}, "words found");
+    const auto single = Compare("sdcv, one word on standard input (start-up), whole processes",
+                                Clock::kChildrenCpu, {"", oursRun(one)}, {"sdcv", sdcvRun(one, 1)}, "words found");
+    if (many && single) {
+      const double oursEach = (many->ours - single->ours) / static_cast<double>(count - 1);
+      const double sdcvEach = (many->peer - single->peer) / static_cast<double>(count - 1);
+      std::printf("per look-up, start-up taken out: ours %.1f us, sdcv %.1f us, %s\n", oursEach * 1e6,
+                  sdcvEach * 1e6, RatioText(oursEach, sdcvEach).c_str());
+    }
   } else {
-    std::printf("second peer unavailable: install the sdcv and stardict-tools packages to compare\n");
+    ReportFailure("sdcv", "unavailable: install the sdcv and stardict-tools packages to compare");
   }
   std::filesystem::remove_all(folder);
-  return 0;
+  return ExitStatus();
 }

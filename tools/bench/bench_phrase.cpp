@@ -1,7 +1,10 @@
 // Phrase-table search speed: two-word queries over 100,000 generated
-// sentence pairs, median milliseconds per query; the peer is a plain scan
-// of the same sentences in memory for both words (what the word index
-// saves), measured in the same run.
+// sentence pairs, median milliseconds per query (CPU time, both in this
+// process); the peer is a plain scan of the same sentences in memory for
+// both words (what the word index saves), measured in the same run. Both
+// count the sentences that hold both words (the peer's count cut to the
+// display limit, as ours is; ours also tops a short list up with sentences
+// of the first word, which the peer does not), and the counts must agree.
 //
 // Usage: vokra-bench-phrase [PAIRS]   (default 100000)
 #include <algorithm>
@@ -89,27 +92,35 @@ int main(int argc, char** argv) {
     queries.push_back(normal.substr(0, next));
   }
   std::vector<double> ours, peer;
-  size_t results = 0, peerHits = 0;
+  long results = 0, peerHits = 0;
+  const long limit = tables.DisplayLimit();
   for (const std::string& query : queries) {
     std::vector<vokra::PhraseResult> found;
-    ours.push_back(vokra::bench::SecondsOf([&] { tables.Search(0, query, &found); }) * 1e3);
-    results += found.size();
+    ours.push_back(vokra::bench::CpuSecondsOf([&] { tables.Search(0, query, &found); }) * 1e3);
+    for (const auto& result : found) results += !result.matchedWords[1].empty();
     const std::string first = query.substr(0, query.find(' '));
     const std::string second = query.substr(query.find(' ') + 1);
-    peer.push_back(vokra::bench::SecondsOf([&] {
+    long hits = 0;
+    peer.push_back(vokra::bench::CpuSecondsOf([&] {
                      for (const auto& p : pairs)
                        if (vokra::FindQueryWord(p.foreign, first) >= 0 &&
                            vokra::FindQueryWord(p.foreign, second) >= 0)
-                         ++peerHits;
+                         ++hits;
                    }) * 1e3);
+    peerHits += std::min(hits, limit);
   }
-  const double mine = Median(ours), theirs = Median(peer);
-  std::printf("two-word queries: %zu, results per query %.1f\n", queries.size(),
-              static_cast<double>(results) / static_cast<double>(queries.size()));
-  std::printf("median per query: ours %.3f ms, in-memory scan of all sentences %.3f ms, ratio %.3f\n",
-              mine, theirs, mine / theirs);
-  vokra::bench::KeepAlive(peerHits);
+  const std::string label = "two-word queries, median per query";
+  if (results != peerHits) {
+    vokra::bench::ReportFailure(label, "results differ: ours " + std::to_string(results) +
+                                           " sentences with both words, in-memory scan " + std::to_string(peerHits));
+  } else {
+    const double mine = Median(ours), theirs = Median(peer);
+    std::printf("%s: ours %.3f ms, in-memory scan of all sentences %.3f ms, %s; both %ld sentences with both words "
+                "over %zu queries [CPU time, both in this process]\n",
+                label.c_str(), mine, theirs, vokra::bench::RatioText(mine, theirs).c_str(), results,
+                queries.size());
+  }
   tables.Close();
   std::filesystem::remove_all(folder);
-  return 0;
+  return vokra::bench::ExitStatus();
 }
