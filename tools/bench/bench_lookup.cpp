@@ -260,11 +260,20 @@ int PrintEntries(const std::string& setPath) {
   return 0;
 }
 
-// sdcv prints "Nothing similar to WORD, sorry :(" for a word it lacks.
-std::optional<long> SdcvFound(const std::string& out, long asked) {
-  long missing = 0;
-  for (size_t at = 0; (at = out.find("Nothing similar to", at)) != std::string::npos; ++at) ++missing;
-  return asked - missing;
+// sdcv, reading words from standard input, starts each answer with a line
+// "Found N items, similar to WORD." ("Nothing similar to WORD, sorry :("
+// when it has none): the number of words it found.
+long SdcvFound(const std::string& out) {
+  long found = 0;
+  for (size_t at = 0; at < out.size();) {
+    size_t end = out.find('\n', at);
+    if (end == std::string::npos) end = out.size();
+    const std::string_view line(out.data() + at, end - at);
+    const size_t start = line.find("Found ");  // after the prompt "Enter word or phrase: "
+    found += start != std::string_view::npos && line.find(" items, similar to ", start) != std::string_view::npos;
+    at = end + 1;
+  }
+  return found;
 }
 
 }  // namespace
@@ -360,19 +369,18 @@ int main(int argc, char** argv) {
     auto oursRun = [&](const std::filesystem::path& input) {
       return ProcessCount({SelfPath(), "--entries", setPath}, "found ", {}, 0, input.string());
     };
-    auto sdcvRun = [&](const std::filesystem::path& input, long asked) -> Job {
-      return [input, asked, stardict]() -> std::optional<long> {
-        const auto run = RunProcess({"sdcv", "-n", "-x", "-e", "-0", "-1", "--data-dir", stardict.string()},
-                                    input.string());
+    auto sdcvRun = [&](const std::filesystem::path& input) -> Job {
+      return [input, stardict]() -> std::optional<long> {
+        const auto run = RunProcess({"sdcv", "-x", "-e", "-0", "-1", "--data-dir", stardict.string()}, input.string());
         if (!run || run->status != 0) return std::nullopt;
-        return SdcvFound(run->out, asked);
+        return SdcvFound(run->out);
       };
     };
     const long count = static_cast<long>(words.size());
     const auto many = Compare("sdcv, " + std::to_string(count) + " words on standard input, whole processes",
-                              Clock::kChildrenCpu, {"", oursRun(all)}, {"sdcv", sdcvRun(all, count)}, "words found");
+                              Clock::kChildrenCpu, {"", oursRun(all)}, {"sdcv", sdcvRun(all)}, "words found");
     const auto single = Compare("sdcv, one word on standard input (start-up), whole processes",
-                                Clock::kChildrenCpu, {"", oursRun(one)}, {"sdcv", sdcvRun(one, 1)}, "words found");
+                                Clock::kChildrenCpu, {"", oursRun(one)}, {"sdcv", sdcvRun(one)}, "words found");
     if (many && single) {
       const double oursEach = (many->ours - single->ours) / static_cast<double>(count - 1);
       const double sdcvEach = (many->peer - single->peer) / static_cast<double>(count - 1);
