@@ -23,9 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "bench.h"
 #include "voice/synthesizer.h"
-
-extern char** environ;
 
 namespace {
 
@@ -106,8 +105,8 @@ bool SameSound(const std::string& ours, const std::string& peer) {
 }
 
 void PrintRatio(const char* label, double ours, const char* peerName, double peer) {
-  std::printf("%s: ours %.2f ms, %s %.2f ms, ratio %.3f\n", label, ours * 1e3, peerName, peer * 1e3,
-              ours / peer);
+  std::printf("%s: ours %.2f ms, %s %.2f ms, %s\n", label, ours * 1e3, peerName, peer * 1e3,
+              vokra::bench::RatioText(ours, peer).c_str());
 }
 
 }  // namespace
