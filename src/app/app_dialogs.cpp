@@ -21,6 +21,14 @@ namespace {
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 Colour FromQColor(const QColor& c) { return static_cast<Colour>(c.red() | (c.green() << 8) | (c.blue() << 16)); }
 
+void SetSwatch(QListWidgetItem* item, Colour colour) {
+  QPixmap swatch(16, 16);
+  swatch.fill(ToQColor(colour));
+  item->setIcon(QIcon(swatch));
+}
+
+}  // namespace
+
 QDialogButtonBox* OkCancel(QDialog* dialog) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
   buttons->button(QDialogButtonBox::Ok)->setText(Msg(1));
@@ -29,14 +37,6 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return buttons;
 }
-
-void SetSwatch(QListWidgetItem* item, Colour colour) {
-  QPixmap swatch(16, 16);
-  swatch.fill(ToQColor(colour));
-  item->setIcon(QIcon(swatch));
-}
-
-}  // namespace
 
 bool RunNotFoundNotice(QWidget* parent, bool* keepQuiet) {
   QDialog dialog(parent);

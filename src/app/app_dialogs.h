@@ -1,5 +1,7 @@
 #pragma once
 // The small dialogs of the main window.
+class QDialog;
+class QDialogButtonBox;
 class QWidget;
 
 namespace vokra {
@@ -7,6 +9,9 @@ namespace vokra {
 class DisplayFonts;
 class TypeColours;
 
+// OK and Cancel buttons with the catalog's texts, accepting and rejecting
+// the dialog.
+QDialogButtonBox* OkCancel(QDialog* dialog);
 // The word-not-found notice with its "do not show again" box; false when
 // it was closed without an answer. *keepQuiet: the box was checked.
 bool RunNotFoundNotice(QWidget* parent, bool* keepQuiet);

@@ -367,16 +367,19 @@ QString MainWindow::entryCount() const {
 
 QString MainWindow::pronunciation() const { return pronunciation_->text(); }
 
+std::string MainWindow::SelectedPronunciationLine() const {
+  if (!SetOpen()) return {};
+  std::string word = SelectedText(options_.Direction() == 0 ? WordListModel::Headword : WordListModel::Translation);
+  word = word.substr(0, word.find_first_of("[("));
+  std::string line;
+  if (word.empty() || !engine_.Companions().PronunciationLine(word, SelectedText(WordListModel::Label), &line))
+    return {};
+  return TrimRight(line);
+}
+
 void MainWindow::ShowSelectedEntry() {
-  QString shown;
-  if (SetOpen()) {
-    std::string word = SelectedText(options_.Direction() == 0 ? WordListModel::Headword : WordListModel::Translation);
-    word = word.substr(0, word.find_first_of("[("));
-    std::string line;
-    if (!word.empty() && engine_.Companions().PronunciationLine(word, SelectedText(WordListModel::Label), &line))
-      shown = QString::fromStdString(
-          PhoneticToIpa(TrimRight(line), CodePageOfSide(engine_.LanguageNumber(), true)));
-  }
+  const QString shown = QString::fromStdString(
+      PhoneticToIpa(SelectedPronunciationLine(), CodePageOfSide(engine_.LanguageNumber(), true)));
   if (pronunciation_->text() != shown) pronunciation_->setText(shown);
 }
 

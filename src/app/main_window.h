@@ -96,6 +96,8 @@ class MainWindow : public QMainWindow {
   void OnSelectionChanged();
   void CopyListWordToInput();
   std::string SelectedText(int column) const;
+  // The pronunciation line of the selected row, as stored (pronunciation bytes).
+  std::string SelectedPronunciationLine() const;
   void ShowTypeTip();
 
   // Typing and polling.
@@ -121,6 +123,7 @@ class MainWindow : public QMainWindow {
   void OpenTypeColourDialog();
   void ShowHelp();
   void ShowAbout();
+  void AddSelectedToTrainer();  // commands 182, 32905 (trainer_export.cpp)
   std::string CurrentInput() const;
 
   CDictEngine& engine_;
