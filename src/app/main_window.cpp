@@ -130,7 +130,7 @@ void MainWindow::BuildWidgets() {
   splitter_->addWidget(below);
   splitter_->setStretchFactor(0, 1);
   splitter_->setStretchFactor(1, 0);
-  if (split_ > 0) splitter_->setSizes({split_, 0});
+  splitter_->setSizes({split_ > 0 ? split_ : 10000, 0});
   connect(splitter_, &QSplitter::splitterMoved, this, [this] {
     split_ = splitter_->sizes().front();
     PutSetting(Setting::Split, split_);
@@ -144,6 +144,7 @@ void MainWindow::BuildWidgets() {
   });
   connect(list_, &WordListView::KeyPressed, this, [this] { selectionChanged_ = true; });
   connect(list_, &WordListView::Resized, this, [this] {
+    SizeColumns();
     if (list_->VisibleRows() != model_.rowCount() || !SetOpen()) FillWordList();
   });
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::OnSelectionChanged);
@@ -207,6 +208,15 @@ void MainWindow::ApplyFonts() {
   const int height = std::max(QFontMetrics(home).height(), QFontMetrics(foreign).height()) + 2;
   list_->verticalHeader()->setDefaultSectionSize(height);
   list_->verticalHeader()->setMinimumSectionSize(height);
+  SizeColumns();
+}
+
+// The type column is three "W"s of the home font wide, the label column two
+// of the foreign font (when the set has labels); headwords and translations
+// share the rest.
+void MainWindow::SizeColumns() {
+  const QFont& home = list_->delegate()->FontOf(WordListModel::Type);
+  const QFont& foreign = list_->delegate()->FontOf(WordListModel::Label);
   const int typeWidth = QFontMetrics(home).horizontalAdvance(QLatin1Char('W')) * 3;
   const int labelWidth = engine_.HasLabel() ? QFontMetrics(foreign).horizontalAdvance(QLatin1Char('W')) * 2 : 0;
   const int rest = std::max(100, list_->viewport()->width() - typeWidth - labelWidth);
@@ -249,7 +259,10 @@ void MainWindow::ApplyListColours() {
   list_->delegate()->SetSelectionColours(colour(ListColour::SelectionBack, palette.color(QPalette::Highlight)),
                                          colour(ListColour::SelectionText, palette.color(QPalette::HighlightedText)),
                                          !fixedText);
-  model_.SetRowColours(colour(ListColour::OddRows, Qt::white), colour(ListColour::EvenRows, Qt::white));
+  // Rows without a colour of their own take the style's list background
+  // (white in the light styles).
+  const QColor base = palette.color(QPalette::Base);
+  model_.SetRowColours(colour(ListColour::OddRows, base), colour(ListColour::EvenRows, base));
 }
 
 // ---- Starting and closing ----------------------------------------------

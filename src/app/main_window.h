@@ -82,6 +82,7 @@ class MainWindow : public QMainWindow {
   void Layout();
   void UpdateTitle();
   void ApplyFonts();
+  void SizeColumns();
   void ApplyListColours();
   void UpdateToolBars();
   void ApplyAlwaysOnTop();

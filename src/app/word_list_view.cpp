@@ -23,11 +23,14 @@ void WordListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const bool selected = option.state & QStyle::State_Selected;
   const QVariant typeColour = index.data(WordListModel::kTypeColourRole);
   QColor back = index.data(Qt::BackgroundRole).value<QColor>();
-  QColor text = typeColour.isValid() ? typeColour.value<QColor>() : option.palette.color(QPalette::Text);
-  if (!typeColour.isValid() && back.lightness() > 128 && text.lightness() > 128) text = Qt::black;
+  // Black, the colour of a type nobody coloured, is the style's text colour,
+  // so that dark styles keep such rows readable.
+  const bool ownColour = typeColour.isValid() && typeColour.value<QColor>() != QColor(Qt::black);
+  QColor text = ownColour ? typeColour.value<QColor>() : option.palette.color(QPalette::Text);
+  if (back.lightness() > 128 && text.lightness() > 160) text = Qt::black;
   if (selected) {
     back = selectionBack_.isValid() ? selectionBack_ : option.palette.color(QPalette::Highlight);
-    if (selectionTextFixed_ || !typeColour.isValid())
+    if (selectionTextFixed_ || !ownColour)
       text = selectionText_.isValid() ? selectionText_ : option.palette.color(QPalette::HighlightedText);
   }
   painter->save();
