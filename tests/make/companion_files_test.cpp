@@ -49,7 +49,7 @@ TEST(CompanionFiles, EngineFindsBaseFormsAndPronunciations) {
 
   const std::string setPath = (dir / "ENCZ.DBF").string();
   ASSERT_EQ(WriteDictionarySet(setPath, pairs, nullptr).error, "");
-  ProgressBar progress(false);
+  ProgressBar progress(ProgressBar::Style::kLog, 4);
   // espeak-ng is one per process: the step opens and closes it itself.
   if (!WriteCompanionFiles(dir.path(), sources, pairs, progress, &error)) {
     if (error.find("espeak") != std::string::npos) GTEST_SKIP() << error;

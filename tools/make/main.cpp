@@ -1,10 +1,13 @@
 // vokra-make: builds the English-Czech dictionary and its companion files
 // from free sources that Debian packages install.
 //
-//   vokra-make [--out DIR] [--force]
+//   vokra-make [--out DIR] [--force] [--progress-lines]
+//   vokra-make --pairs FILE [--out DIR] [--progress-lines]
 //
 // DIR defaults to the per-user data folder. A stamp file records what was
 // built; a second run with the same sources does nothing unless --force.
+// --pairs builds only the dictionary set, from a word-pair list of one's own.
+// --progress-lines reports progress on stdout for another program to show.
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +18,7 @@
 
 #include "companion_steps.h"
 #include "freedict_pairs.h"
+#include "pair_list.h"
 #include "phrase_writer.h"
 #include "platform/folders.h"
 #include "progress_bar.h"
@@ -29,14 +33,54 @@ using namespace vokra::make;
 constexpr const char* kStampName = "vokra-make.stamp";
 constexpr const char* kStampVersion = "vokra-make 2";
 
+// The full build reports these many steps (the Begin calls of this file and
+// of WriteCompanionFiles).
+constexpr int kFullBuildSteps = 7;
+
 struct Options {
   std::filesystem::path out;
+  std::string pairList;
   bool force = false;
+  bool progressLines = false;
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: vokra-make [--out DIR] [--force]\n");
+  std::fprintf(stderr,
+               "usage: vokra-make [--out DIR] [--force] [--progress-lines]\n"
+               "       vokra-make --pairs FILE [--out DIR] [--progress-lines]\n");
   return 2;
+}
+
+ProgressBar::Style ProgressStyle(const Options& options) {
+  if (options.progressLines) return ProgressBar::Style::kLines;
+  return isatty(STDERR_FILENO) ? ProgressBar::Style::kTerminal : ProgressBar::Style::kLog;
+}
+
+// Writes the dictionary set ENCZ.DBF in `out`; false after printing why not.
+bool WriteSet(const std::filesystem::path& out, const std::vector<WordPair>& pairs,
+              ProgressBar& progress) {
+  const std::string setPath = (out / "ENCZ.DBF").string();
+  progress.Begin("writing ENCZ set", static_cast<long>(pairs.size()));
+  SetWriteResult set = WriteDictionarySet(setPath, pairs, [&](long done) { progress.Advance(done); });
+  if (!set.error.empty()) {
+    std::fprintf(stderr, "vokra-make: %s\n", set.error.c_str());
+    return false;
+  }
+  progress.End(std::to_string(set.pairs) + " pairs written, " + std::to_string(set.refused) +
+               " refused");
+  return true;
+}
+
+// --pairs: the set alone, from a list of one's own.
+int MakeSetFromList(const Options& options) {
+  std::vector<WordPair> pairs;
+  std::string error;
+  if (!ReadPairList(options.pairList, &pairs, &error)) {
+    std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
+    return 2;
+  }
+  ProgressBar progress(ProgressStyle(options), 1);
+  return WriteSet(options.out, pairs, progress) ? 0 : 2;
 }
 
 std::string Stamp(const Sources& sources) {
@@ -58,11 +102,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 std::filesystem::path IrregularFormsFile() {
-  for (auto folder : {vokra::DataFolder(), vokra::ProgramFolder() / "data"}) {
-    auto path = folder / "make" / "irregular-forms.txt";
-    if (std::filesystem::exists(path)) return path;
-  }
-  return {};
+  auto path = vokra::ProgramFolder() / "make" / "irregular-forms.txt";
+  return std::filesystem::exists(path) ? path : std::filesystem::path();
 }
 
 }  // namespace
@@ -72,7 +113,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--out" && i + 1 < argc) options.out = argv[++i];
+    else if (arg == "--pairs" && i + 1 < argc) options.pairList = argv[++i];
     else if (arg == "--force") options.force = true;
+    else if (arg == "--progress-lines") options.progressLines = true;
     else return Usage();
   }
   if (options.out.empty()) options.out = vokra::UserDataFolder();
@@ -82,6 +125,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vokra-make: cannot create %s\n", options.out.c_str());
     return 2;
   }
+  if (!options.pairList.empty()) return MakeSetFromList(options);
 
   if (std::string error; !WriteTrainerPatterns(options.out, options.force, &error)) {
     std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
@@ -102,7 +146,7 @@ int main(int argc, char** argv) {
   }
   std::filesystem::remove(stampPath, ec);
 
-  ProgressBar progress(isatty(STDERR_FILENO));
+  ProgressBar progress(ProgressStyle(options), kFullBuildSteps);
   std::string error;
 
   progress.Begin("reading FreeDict", 0);
@@ -116,15 +160,7 @@ int main(int argc, char** argv) {
   progress.End(std::to_string(pairs.size()) + " pairs (" + std::to_string(stats.untranslated) +
                " untranslated, " + std::to_string(stats.duplicates) + " duplicates dropped)");
 
-  const std::string setPath = (options.out / "ENCZ.DBF").string();
-  progress.Begin("writing ENCZ set", static_cast<long>(pairs.size()));
-  SetWriteResult set = WriteDictionarySet(setPath, pairs, [&](long done) { progress.Advance(done); });
-  if (!set.error.empty()) {
-    std::fprintf(stderr, "vokra-make: %s\n", set.error.c_str());
-    return 2;
-  }
-  progress.End(std::to_string(set.pairs) + " pairs written, " + std::to_string(set.refused) +
-               " refused");
+  if (!WriteSet(options.out, pairs, progress)) return 2;
 
   // Word forms, grammar table with pronunciations, spelling dictionaries.
   if (!WriteCompanionFiles(options.out, sources, pairs, progress, &error)) {

@@ -1,6 +1,13 @@
 #pragma once
-// A one-line progress bar on a terminal; plain "step ... done" lines when
-// the output is not a terminal (logs, CI).
+// Progress of the maker's steps, reported one of three ways:
+//  - kTerminal: a one-line bar redrawn in place on stderr;
+//  - kLog: plain "step ..." and summary lines on stderr (logs, CI);
+//  - kLines: machine-readable lines on stdout for another program (the
+//    desktop program's first-start window), flushed at once:
+//        step <tab> NUMBER <tab> COUNT <tab> NAME     NUMBER counts from 1
+//        progress <tab> DONE <tab> TOTAL               TOTAL 0: size unknown
+//        done <tab> SUMMARY
+//    A "progress" line is written only when the whole percent changes.
 #include <chrono>
 #include <string>
 
@@ -8,7 +15,9 @@ namespace vokra::make {
 
 class ProgressBar {
  public:
-  explicit ProgressBar(bool onTerminal);
+  enum class Style { kTerminal, kLog, kLines };
+  // steps: how many Begin calls the run will make (for "step N of COUNT").
+  ProgressBar(Style style, int steps);
   // Starts a step of `total` units (0: unknown).
   void Begin(const std::string& step, long total);
   void Advance(long done);
@@ -16,8 +25,12 @@ class ProgressBar {
   void End(const std::string& summary);
 
  private:
-  void Draw(long done);
-  bool terminal_;
+  // The whole percent of `done`, or -1 when it has not changed since the last call.
+  int NewPercent(long done);
+  void Draw(int percent);
+  Style style_;
+  int steps_;
+  int step_number_ = 0;
   std::string step_;
   long total_ = 0;
   int lastPercent_ = -1;
