@@ -26,28 +26,26 @@ bool HoldsCatalogs(const std::filesystem::path& folder) {
   return std::filesystem::is_directory(folder / "lang", ec);
 }
 
+[[maybe_unused]] bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  const auto relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
+  return !relative.empty() && *relative.begin() != "..";
+}
+
 }  // namespace
 
 void SetProgramFolder(const std::filesystem::path& folder) { ProgramFolderOverride() = folder; }
 
 std::filesystem::path ProgramFolder() {
   if (!ProgramFolderOverride().empty()) return ProgramFolderOverride();
-  auto exe = ExecutableFolder();
-  auto installed = exe.parent_path() / "share" / "vokra";
+  const auto exe = ExecutableFolder();
+  if (HoldsCatalogs(exe)) return exe;
+  const auto installed = exe.parent_path() / "share" / "vokra";
   if (HoldsCatalogs(installed)) return installed;
-  return exe;
-}
-
-std::filesystem::path DataFolder() {
-  if (const char* env = std::getenv("VOKRA_DATA_DIR"); env && *env) return env;
-  auto program = ProgramFolder();
-  if (HoldsCatalogs(program)) return program;
-  if (HoldsCatalogs(program / "data")) return program / "data";
-#ifdef VOKRA_SOURCE_DATA_DIR
-  // A build tree: the executables sit in build/..., the data in the sources.
-  if (HoldsCatalogs(VOKRA_SOURCE_DATA_DIR)) return VOKRA_SOURCE_DATA_DIR;
+#ifdef VOKRA_BUILD_PROGRAM_DIR
+  const std::filesystem::path build = VOKRA_BUILD_PROGRAM_DIR;
+  if (IsInside(exe, build.parent_path().parent_path()) && HoldsCatalogs(build)) return build;
 #endif
-  return program;
+  return exe;
 }
 
 std::filesystem::path UserDataFolder() {

@@ -6,11 +6,13 @@
 
 namespace vokra {
 
-// The folder of the running executable, or ../share/vokra beside it in an
-// installed tree (the one that holds lang/); can be overridden for tests.
+// The program folder: language catalogs (lang/), help pages (help/), the
+// maker's pattern files (make/) and the run-time plugins. It is the running
+// executable's own folder when that holds lang/, else ../share/vokra beside
+// it (an installed tree); an executable inside the build tree uses the
+// build's share/vokra, which the build lays out like the installed one.
+// Tests may set another folder (an empty path goes back to the rule).
 std::filesystem::path ProgramFolder();
-// The folder holding language catalogs and shipped data.
-std::filesystem::path DataFolder();
 void SetProgramFolder(const std::filesystem::path& folder);
 
 // $XDG_CONFIG_HOME/Verbatix (default ~/.config/Verbatix), created on demand.

@@ -94,7 +94,7 @@ MessageCatalog& Catalog() {
 }
 
 std::filesystem::path CatalogFile(const std::string& code) {
-  return DataFolder() / "lang" / (code + ".txt");
+  return ProgramFolder() / "lang" / (code + ".txt");
 }
 
 bool LoadInterfaceLanguage(const std::string& code, const TextConverter& convert) {

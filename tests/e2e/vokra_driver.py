@@ -1,0 +1,261 @@
+"""Drives the real vokra from outside: AT-SPI for reading and focusing,
+xdotool for keys, an X client message for closing the window the way a
+window manager would. Used by the end-to-end scripts that run_e2e.sh starts
+(DISPLAY, XDG_CONFIG_HOME and the accessibility bus are set up there)."""
+import os
+import subprocess
+import time
+
+import pyatspi
+from Xlib import X, display as xdisplay, protocol
+
+VOKRA = os.environ.get("VOKRA_BIN", "vokra")
+VOKRA_MAKE = os.environ.get("VOKRA_MAKE", "vokra-make")
+WORK = os.environ.get("VOKRA_E2E_WORK", "/tmp")
+
+
+def user_folder():
+    folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "Verbatix")
+    os.makedirs(folder, exist_ok=True)
+    return folder
+
+
+def make_set(pairs, folder=None):
+    """Builds ENCZ.DBF from (english, czech, type) pairs with vokra-make --pairs."""
+    folder = folder or user_folder()
+    path = os.path.join(WORK, "pairs.txt")
+    with open(path, "w", encoding="utf-8") as f:
+        for pair in pairs:
+            f.write("\t".join(pair) + "\n")
+    subprocess.run([VOKRA_MAKE, "--pairs", path, "--out", folder], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return os.path.join(folder, "ENCZ.DBF")
+
+
+def profile_path():
+    """The settings file the program writes in the user folder (first *.ini there)."""
+    folder = user_folder()
+    for name in sorted(os.listdir(folder)):
+        if name.lower().endswith(".ini"):
+            return os.path.join(folder, name)
+    return None
+
+
+def read_profile():
+    """The settings file as {section: {key: value}} (keys as written)."""
+    sections, current = {}, None
+    path = profile_path()
+    if not path:
+        return sections
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("[") and line.endswith("]"):
+                current = sections.setdefault(line[1:-1], {})
+            elif "=" in line and current is not None:
+                key, value = line.split("=", 1)
+                current[key.strip()] = value.strip()
+    return sections
+
+
+def wait_until(condition, timeout=15.0, step=0.1, what="condition"):
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            value = condition()
+        except Exception:  # the accessibility tree changes under us
+            value = None
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(step)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+
+
+def walk(node, depth=0, limit=40):
+    """Every accessible below node, depth first; tables are not entered (see rows())."""
+    if node is None or depth > limit:
+        return
+    yield node
+    if node.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE) and node.childCount > 200:
+        return
+    for i in range(node.childCount):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        yield from walk(child, depth + 1, limit)
+
+
+class Vokra:
+    """One started vokra process and its accessible application."""
+
+    def __init__(self, *args, wait=True):
+        self.log = open(os.path.join(WORK, "vokra-%d.log" % time.monotonic_ns()), "w")
+        self.process = subprocess.Popen([VOKRA, *args], stdout=self.log, stderr=subprocess.STDOUT)
+        self.app = None
+        self.window = None
+        if wait:
+            self.wait_ready()
+
+    # --- finding things -------------------------------------------------
+    def wait_ready(self, timeout=20.0):
+        self.window = wait_until(self._x_window, timeout, what="the main window to map")
+        self.app = wait_until(self._find_app, timeout, what="vokra on the accessibility bus")
+        wait_until(self.input_box, timeout, what="the input box")
+        return self
+
+    def _x_window(self):
+        if self.process.poll() is not None:
+            raise AssertionError("vokra ended with %s" % self.process.returncode)
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                             capture_output=True, text=True).stdout.split()
+        return out[0] if out else None
+
+    def _find_app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return app
+            except Exception:
+                continue
+        return None
+
+    def find_all(self, role):
+        return [n for n in walk(self.app) if n.getRole() == role]
+
+    def find(self, role, name=None):
+        for node in walk(self.app):
+            if node.getRole() == role and (name is None or node.name == name):
+                return node
+        return None
+
+    def frame(self):
+        return self.find(pyatspi.ROLE_FRAME) or self.find(pyatspi.ROLE_DIALOG)
+
+    def input_box(self):
+        for node in walk(self.app):
+            if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and \
+                    node.getState().contains(pyatspi.STATE_EDITABLE):
+                return node
+        return None
+
+    # --- reading ---------------------------------------------------------
+    def title(self):
+        return xdotool("getwindowname", self.window).strip()
+
+    def input_text(self):
+        box = self.input_box()
+        text = box.queryText()
+        return text.getText(0, text.characterCount)
+
+    def rows(self):
+        """The word list as a list of row tuples (headword, translation, type, label)."""
+        table = self.find(pyatspi.ROLE_TABLE) or self.find(pyatspi.ROLE_TREE_TABLE)
+        if table is not None:
+            t = table.queryTable()
+            return [tuple((t.getAccessibleAt(r, c).name or "") for c in range(t.nColumns))
+                    for r in range(t.nRows)]
+        # Four lists moved together: column c's items are row texts.
+        columns = []
+        for lst in self.find_all(pyatspi.ROLE_LIST):
+            columns.append([lst.getChildAtIndex(i).name or "" for i in range(lst.childCount)])
+        return list(zip(*columns))
+
+    def selected_row(self):
+        table = self.find(pyatspi.ROLE_TABLE) or self.find(pyatspi.ROLE_TREE_TABLE)
+        if table is not None:
+            rows = table.queryTable().getSelectedRows()
+            return rows[0] if rows else -1
+        lst = self.find(pyatspi.ROLE_LIST)
+        for i in range(lst.childCount):
+            if lst.getChildAtIndex(i).getState().contains(pyatspi.STATE_SELECTED):
+                return i
+        return -1
+
+    def status_texts(self):
+        """The texts of the status bar's panes (labels below it)."""
+        bar = self.find(pyatspi.ROLE_STATUS_BAR)
+        if bar is None:
+            return []
+        texts = [bar.name] if bar.name else []
+        for node in walk(bar):
+            if node is not bar and node.name:
+                texts.append(node.name)
+            if node.getRole() == pyatspi.ROLE_LABEL:
+                try:
+                    t = node.queryText()
+                    value = t.getText(0, t.characterCount)
+                    if value and value not in texts:
+                        texts.append(value)
+                except NotImplementedError:
+                    pass
+        return texts
+
+    # --- acting ----------------------------------------------------------
+    def focus_input(self):
+        xdotool("windowfocus", "--sync", self.window)
+        self.input_box().queryComponent().grabFocus()
+        wait_until(lambda: self.input_box().getState().contains(pyatspi.STATE_FOCUSED), 5,
+                   what="the input box to take the focus")
+
+    def type(self, text, delay_ms=30):
+        """Types text into the input box key by key, as a user would."""
+        self.focus_input()
+        xdotool("type", "--delay", str(delay_ms), text)
+
+    def set_input(self, text):
+        """Replaces the input box text at once (no key events)."""
+        self.input_box().queryEditableText().setTextContents(text)
+
+    def press(self, *keys):
+        xdotool("windowfocus", "--sync", self.window)
+        xdotool("key", "--delay", "40", *keys)
+
+    def geometry(self):
+        """(x, y, width, height) of the main window on the screen."""
+        out = xdotool("getwindowgeometry", "--shell", self.window)
+        values = dict(line.split("=", 1) for line in out.split())
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def move_resize(self, x, y, width, height):
+        xdotool("windowsize", "--sync", self.window, str(width), str(height))
+        xdotool("windowmove", "--sync", self.window, str(x), str(y))
+
+    def close(self, timeout=15.0):
+        """Asks the window to close (WM_DELETE_WINDOW) and waits for the process to end."""
+        d = xdisplay.Display()
+        window = d.create_resource_object("window", int(self.window))
+        protocols = d.intern_atom("WM_PROTOCOLS")
+        delete = d.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(event, event_mask=X.NoEventMask)
+        d.flush()
+        d.close()
+        return self.wait_exit(timeout)
+
+    def wait_exit(self, timeout=15.0):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.kill()
+            raise AssertionError("vokra did not end")
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.kill()
+        self.log.close()
