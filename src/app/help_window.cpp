@@ -35,7 +35,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(nullptr) {
 }
 
 void HelpWindow::Open(QWidget* owner) {
-  const std::filesystem::path page = HelpStartPage(DataFolder(), helpLanguage);
+  const std::filesystem::path page = HelpStartPage(ProgramFolder(), helpLanguage);
   if (page.empty()) {
     QMessageBox::information(owner, Msg(57670), Msg(1010));
     return;
