@@ -191,6 +191,17 @@ TEST_F(SettingsEnvironment, AutoStartEntryRoundTrip) {
   EXPECT_TRUE(IsAutoStartOn("/usr/bin/vokra"));
 }
 
+// The desktop's autostart reads the entry: on and off, it must be one it accepts.
+TEST_F(SettingsEnvironment, AutoStartEntryPassesTheDesktopEntryValidator) {
+  if (std::system("command -v desktop-file-validate >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "desktop-file-validate is missing (desktop-file-utils)";
+  const std::string validate = "desktop-file-validate '" + AutoStartEntryPath() + "'";
+  for (bool on : {true, false}) {
+    ASSERT_EQ(SetAutoStart(on, "/opt/vokra dir/bin/vokra"), 0);
+    EXPECT_EQ(std::system(validate.c_str()), 0) << ReadFile(AutoStartEntryPath());
+  }
+}
+
 TEST(ExecutableOfCommand, Forms) {
   EXPECT_EQ(ExecutableOfCommand("/usr/bin/vokra /l"), "/usr/bin/vokra");
   EXPECT_EQ(ExecutableOfCommand("  /usr/bin/vokra  "), "/usr/bin/vokra");
