@@ -40,7 +40,7 @@ with Vokra("-lA") as first:
     check(row_of(rows, "dogma") == 1 and row_of(rows, "door") == 2, "dictionary order: %r" % rows[:4])
     check(first.selected_row() == 0, "the first row is selected")
     title = first.title()
-    check("(CZ->EN)" in title, "title names the languages: %r" % title)
+    check("(EN->CZ)" in title, "title names the languages: %r" % title)
     status = first.status_texts()
     check(any("6" in t for t in status), "the status bar shows the entry count: %r" % status)
     print("look-up: %r | %r | %r" % (rows[0], title, status))

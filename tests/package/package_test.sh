@@ -50,7 +50,9 @@ fi
 folders=$("$root/bin/vokra-cli" folders)
 [[ "$folders" == *"program"$'\t'"$root/share/vokra"* ]] || fail "vokra-cli folders: $folders"
 
-# A small set made by the installed maker, looked up by the installed CLI.
+# A small set made by the installed maker, looked up by the installed CLI;
+# the maker puts its folder on the program's search list.
+export XDG_CONFIG_HOME=$work/config
 printf 'cat\tkočka\tN\ndog\tpes\tN\ndogma\tdogma\tN\ndoor\tdveře\tN\n' >"$work/pairs.txt"
 mkdir -p "$work/config/Verbatix"
 "$root/bin/vokra-make" --pairs "$work/pairs.txt" --out "$work/config/Verbatix" >/dev/null 2>&1 ||
@@ -58,10 +60,12 @@ mkdir -p "$work/config/Verbatix"
 lookup=$("$root/bin/vokra-cli" lookup "$work/config/Verbatix/ENCZ.DBF" --rows 3 dog)
 echo "$lookup"
 [[ "$lookup" == found$'\t'1* && "$lookup" == *$'\t'dog$'\t'pes$'\t'* ]] || fail "vokra-cli lookup"
+datafile=$("$root/bin/vokra-cli" set datafile EN) || fail "the program does not find the set"
+[[ "$datafile" == "$work/config/Verbatix/ENCZ.DBF" ]] || fail "the program finds $datafile"
 
 if [[ -x "$root/bin/vokra" ]]; then
   x_start || { echo "SKIP: Xvfb is missing (the rest passed)"; exit 77; }
-  export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+  export XDG_RUNTIME_DIR=$work/runtime
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   "$root/bin/vokra" -wdog >"$work/vokra.log" 2>&1 &
   vokra=$!

@@ -8,6 +8,7 @@
 // built; a second run with the same sources does nothing unless --force.
 // --pairs builds only the dictionary set, from a word-pair list of one's own.
 // --progress-lines reports progress on stdout for another program to show.
+// The output folder is put on the program's search list (MOSKETA.INI).
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "companion_steps.h"
+#include "data_folder_registration.h"
 #include "freedict_pairs.h"
 #include "pair_list.h"
 #include "phrase_writer.h"
@@ -71,6 +73,14 @@ bool WriteSet(const std::filesystem::path& out, const std::vector<WordPair>& pai
   return true;
 }
 
+// Puts `out` on the program's search list; the exit code.
+int Registered(const std::filesystem::path& out) {
+  std::string error;
+  if (RegisterDataFolder(out, &error)) return 0;
+  std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
+  return 2;
+}
+
 // --pairs: the set alone, from a list of one's own.
 int MakeSetFromList(const Options& options) {
   std::vector<WordPair> pairs;
@@ -80,7 +90,7 @@ int MakeSetFromList(const Options& options) {
     return 2;
   }
   ProgressBar progress(ProgressStyle(options), 1);
-  return WriteSet(options.out, pairs, progress) ? 0 : 2;
+  return WriteSet(options.out, pairs, progress) ? Registered(options.out) : 2;
 }
 
 std::string Stamp(const Sources& sources) {
@@ -142,7 +152,7 @@ int main(int argc, char** argv) {
   const auto stampPath = options.out / kStampName;
   if (!options.force && ReadFile(stampPath) == stamp) {
     std::fprintf(stderr, "vokra-make: %s is up to date\n", options.out.c_str());
-    return 0;
+    return Registered(options.out);
   }
   std::filesystem::remove(stampPath, ec);
 
@@ -182,5 +192,5 @@ int main(int argc, char** argv) {
                std::to_string(phrases.phrasesSearched) + " phrases searched back");
 
   std::ofstream(stampPath, std::ios::binary) << stamp;
-  return 0;
+  return Registered(options.out);
 }
