@@ -122,16 +122,21 @@ struct Comparison {
   long result = 0;
 };
 
-// Runs both sides `rounds` times alternately and checks every round's
-// results; prints the line described above with what the results count
-// ("12 matches"), or an error. Nothing when there is no ratio.
-inline std::optional<Comparison> Compare(const std::string& label, Clock clock, const Side& ours,
-                                         const Side& peer, const std::string& counted, int rounds = 5) {
+// Measures one run of the work in seconds.
+using Timer = std::function<double(const std::function<void()>&)>;
+
+// Runs both sides `rounds` times alternately, timed by timer, and checks
+// every round's results; prints the line described above with what the
+// results count ("12 matches") and the note saying how it was timed, or an
+// error. Nothing when there is no ratio.
+inline std::optional<Comparison> Compare(const std::string& label, const Timer& timer, const std::string& note,
+                                         const Side& ours, const Side& peer, const std::string& counted,
+                                         int rounds = 5) {
   Comparison best{1e300, 1e300, 0};
   for (int i = 0; i < rounds; ++i) {
     std::optional<long> peerResult, ourResult;
-    best.peer = std::min(best.peer, TimeOf(clock, [&] { peerResult = peer.run(); }));
-    best.ours = std::min(best.ours, TimeOf(clock, [&] { ourResult = ours.run(); }));
+    best.peer = std::min(best.peer, timer([&] { peerResult = peer.run(); }));
+    best.ours = std::min(best.ours, timer([&] { ourResult = ours.run(); }));
     if (!peerResult) return ReportFailure(label, peer.name + " failed"), std::nullopt;
     if (!ourResult) return ReportFailure(label, "ours failed"), std::nullopt;
     if (*ourResult != *peerResult) {
@@ -143,8 +148,14 @@ inline std::optional<Comparison> Compare(const std::string& label, Clock clock, 
   }
   std::printf("%s: ours %.3f ms, %s %.3f ms, %s; both %ld %s%s\n", label.c_str(), best.ours * 1e3,
               peer.name.c_str(), best.peer * 1e3, RatioText(best.ours, best.peer).c_str(), best.result,
-              counted.c_str(), ClockNote(clock));
+              counted.c_str(), note.c_str());
   return best;
+}
+
+inline std::optional<Comparison> Compare(const std::string& label, Clock clock, const Side& ours,
+                                         const Side& peer, const std::string& counted, int rounds = 5) {
+  return Compare(label, [clock](const std::function<void()>& work) { return TimeOf(clock, work); },
+                 ClockNote(clock), ours, peer, counted, rounds);
 }
 
 // ---- Whole processes, started without a shell ----

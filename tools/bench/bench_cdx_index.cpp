@@ -168,9 +168,9 @@ int main() {
 
   // create (first once with the table and index parts timed apart)
   {
-    double table = bench::SecondsOf([&] { CreateTable(data, dbf); });
-    double total = bench::SecondsOf([&] { CreateOurs(data, dbf, cdx); });
-    std::printf("create, ours: table part %.0f ms of %.0f ms\n", table * 1e3, total * 1e3);
+    double table = bench::CpuSecondsOf([&] { CreateTable(data, dbf); });
+    double total = bench::CpuSecondsOf([&] { CreateOurs(data, dbf, cdx); });
+    std::printf("create, ours: table part %.0f ms of %.0f ms [CPU time]\n", table * 1e3, total * 1e3);
   }
   bench::Compare("create 150000 records, 2 tags", bench::Clock::kOwnCpu,
                  {"", [&] { return std::optional<long>(CreateOurs(data, dbf, cdx)); }},

@@ -11,15 +11,17 @@
 // and the counts must agree.
 //  - dictd: a server started by the benchmark on a loopback port, asked
 //    "DEFINE" over one kept-open connection (TCP_NODELAY and TCP_QUICKACK);
-//    ours runs in this process, so dictd's figure includes a loopback round
-//    trip per word and the comparison is labelled so (wall time).
+//    ours runs in this process. Timed by the CPU time of this process plus
+//    that of the dictd processes, so that the other processes of a busy
+//    machine do not decide it; dictd's figure still includes the loopback
+//    exchange per word, and the comparison is labelled so.
 //  - sdcv (when sdcv and stardict-tools are installed), over the same data
 //    converted with dictd2dic: both sides whole processes reading the words
 //    from standard input and printing each entry (ours is this program run
 //    again as "--entries SET.DBF"); per look-up = (all words - one word) /
 //    (words - 1), which takes out the start-up; CPU time of the processes.
 //  - Whole process, one word: `vokra-cli lookup` against the `dict` client
-//    asking the running dictd (wall time).
+//    asking the running dictd (CPU time of the processes, dictd's included).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -276,6 +278,33 @@ long SdcvFound(const std::string& out) {
   return found;
 }
 
+// The CPU time so far of the dictd daemon and of the processes it starts
+// for connections: of those running from /proc/PID/schedstat (nanoseconds),
+// of those that have ended from the daemon's cutime and cstime (ticks).
+double DictdCpuSeconds(pid_t daemon) {
+  double seconds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    long parent = 0, childUser = 0, childSystem = 0;
+    if (std::sscanf(line.c_str() + close + 1, " %*c %ld %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %ld %ld",
+                    &parent, &childUser, &childSystem) != 3)
+      continue;
+    const bool isDaemon = std::stol(name) == daemon;
+    if (!isDaemon && parent != daemon) continue;
+    std::ifstream schedstat(entry.path() / "schedstat");
+    double nanoseconds = 0;
+    if (schedstat >> nanoseconds) seconds += nanoseconds * 1e-9;
+    if (isDaemon) seconds += double(childUser + childSystem) / double(sysconf(_SC_CLK_TCK));
+  }
+  return seconds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -328,8 +357,17 @@ int main(int argc, char** argv) {
                          for (const auto& word : words) found += client.Define(word);
                          return found;
                        }};
+  // CPU time of this process and of dictd's: ours leaves dictd idle.
+  auto withDictd = [dictd](Clock clock) -> Timer {
+    return [dictd, clock](const std::function<void()>& work) {
+      const double before = DictdCpuSeconds(dictd);
+      const double own = TimeOf(clock, work);
+      return own + DictdCpuSeconds(dictd) - before;
+    };
+  };
   if (auto best = Compare("look-up and whole entry, ours in this process, dictd over loopback TCP",
-                          Clock::kWall, ours, dictdPeer, "words found"))
+                          withDictd(Clock::kOwnCpu), " [CPU time of this process and of dictd]", ours,
+                          dictdPeer, "words found"))
     std::printf("  per look-up: ours %.1f us, dictd %.1f us\n", best->ours / words.size() * 1e6,
                 best->peer / words.size() * 1e6);
 
@@ -352,7 +390,8 @@ int main(int argc, char** argv) {
                                              "fd-eng-ces", "dog"}, {}, false)};
   if (auto best = Compare("whole process, \"dog\" looked up " + std::to_string(kRuns) +
                               " times (vokra-cli lookup; dict asks the running dictd)",
-                          Clock::kWall, cliLookup, dictClient, "runs that found it", 3))
+                          withDictd(Clock::kChildrenCpu), " [CPU time of the processes and of dictd]",
+                          cliLookup, dictClient, "runs that found it", 3))
     std::printf("  per process: vokra-cli %.2f ms, dict %.2f ms\n", best->ours / kRuns * 1e3,
                 best->peer / kRuns * 1e3);
   kill(dictd, SIGTERM);
