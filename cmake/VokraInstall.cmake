@@ -1,7 +1,7 @@
 # The installed tree and the Debian package.
 #
 #   bin/                      vokra, vokra-cli, vokra-make
-#   share/vokra/              the program folder: lang/, help/, make/, plugins
+#   share/vokra/              the program folder: lang/, help/, make/, plugins, vokra.CFG
 #   share/applications/       vokra.desktop
 #   share/icons/hicolor/scalable/apps/vokra.svg
 #   share/metainfo/           the AppStream file
@@ -20,6 +20,8 @@ foreach(folder lang help make)
     install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/${folder} DESTINATION ${VOKRA_INSTALL_PROGRAM_DIR})
   endif()
 endforeach()
+# The seed of the per-user settings file, copied on the first start.
+install(FILES ${CMAKE_SOURCE_DIR}/data/vokra.CFG DESTINATION ${VOKRA_INSTALL_PROGRAM_DIR})
 # The plugins install themselves into the same folder (plugins/CMakeLists.txt).
 
 set(desktop ${CMAKE_SOURCE_DIR}/data/desktop)

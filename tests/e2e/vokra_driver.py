@@ -33,10 +33,11 @@ def make_set(pairs, folder=None):
 
 
 def profile_path():
-    """The settings file the program writes in the user folder (first *.ini there)."""
+    """The settings file the program writes in the user folder (the *.ini that is
+    not the search-path file MOSKETA.INI)."""
     folder = user_folder()
     for name in sorted(os.listdir(folder)):
-        if name.lower().endswith(".ini"):
+        if name.lower().endswith(".ini") and name.upper() != "MOSKETA.INI":
             return os.path.join(folder, name)
     return None
 
@@ -180,22 +181,20 @@ class Vokra:
         return -1
 
     def status_texts(self):
-        """The texts of the status bar's panes (labels below it)."""
+        """The text each pane of the status bar shows, as AT-SPI gives it: the Text
+        interface when there is one, else the description, else the name."""
         bar = self.find(pyatspi.ROLE_STATUS_BAR)
         if bar is None:
             return []
-        texts = [bar.name] if bar.name else []
+        texts = []
         for node in walk(bar):
-            if node is not bar and node.name:
-                texts.append(node.name)
-            if node.getRole() == pyatspi.ROLE_LABEL:
-                try:
-                    t = node.queryText()
-                    value = t.getText(0, t.characterCount)
-                    if value and value not in texts:
-                        texts.append(value)
-                except NotImplementedError:
-                    pass
+            if node is bar or node.getRole() != pyatspi.ROLE_LABEL:
+                continue
+            value = ""
+            if "Text" in pyatspi.listInterfaces(node):
+                t = node.queryText()
+                value = t.getText(0, t.characterCount)
+            texts.append(value or node.description or node.name or "")
         return texts
 
     # --- acting ----------------------------------------------------------
@@ -209,10 +208,28 @@ class Vokra:
         """Types text into the input box key by key, as a user would."""
         self.focus_input()
         xdotool("type", "--delay", str(delay_ms), text)
+        wait_until(lambda: self.input_text().endswith(text), 5, what="%r typed" % text)
+
+    def retype(self, text):
+        """Empties the input box with keys and types text, checking both took."""
+        self.focus_input()
+        xdotool("key", "--delay", "40", "ctrl+a", "BackSpace")
+        wait_until(lambda: self.input_text() == "", 5, what="an empty input box")
+        xdotool("type", "--delay", "30", text)
+        wait_until(lambda: self.input_text() == text, 5, what="%r in the input box" % text)
 
     def set_input(self, text):
         """Replaces the input box text at once (no key events)."""
         self.input_box().queryEditableText().setTextContents(text)
+
+    def command(self, name):
+        """Runs the command shown by the tool bar button or menu item of that name."""
+        for node in walk(self.app):
+            if node.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_MENU_ITEM,
+                                  pyatspi.ROLE_TOGGLE_BUTTON) and node.name == name:
+                node.queryAction().doAction(0)
+                return
+        raise AssertionError("no command %r" % name)
 
     def press(self, *keys):
         xdotool("windowfocus", "--sync", self.window)
@@ -245,8 +262,14 @@ class Vokra:
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
+            windows = []
+            try:
+                windows = [(c.getRoleName(), c.name) for c in
+                           (self.app.getChildAtIndex(i) for i in range(self.app.childCount))]
+            except Exception:
+                pass
             self.kill()
-            raise AssertionError("vokra did not end")
+            raise AssertionError("vokra did not end; its windows: %r" % windows)
 
     def kill(self):
         if self.process.poll() is None:

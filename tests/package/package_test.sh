@@ -29,7 +29,7 @@ for needed in libc6 libstdc++6 libespeak-ng1 libhunspell dict-freedict-eng-ces h
 done
 
 for file in bin/vokra-cli bin/vokra-make share/vokra/lang/CZ.txt share/vokra/lang/EN.txt \
-            share/vokra/make/irregular-forms.txt share/vokra/libcdv32.so share/vokra/libcagent.so \
+            share/vokra/make/irregular-forms.txt share/vokra/vokra.CFG share/vokra/libcdv32.so share/vokra/libcagent.so \
             share/vokra/libstxzip32.so share/applications/vokra.desktop \
             share/icons/hicolor/scalable/apps/vokra.svg share/metainfo/io.github.vokra.Vokra.metainfo.xml \
             share/man/man1/vokra.1 share/man/man1/vokra-cli.1 share/man/man1/vokra-make.1; do
