@@ -48,7 +48,7 @@ TEST(CompanionFiles, EngineFindsBaseFormsAndPronunciations) {
       {"dog", "pes", "N", ""}, {"go", "jít", "V", ""}, {"woman", "žena", "N", ""}};
 
   const std::string setPath = (dir / "ENCZ.DBF").string();
-  ASSERT_EQ(WriteDictionarySet(setPath, pairs, nullptr).error, "");
+  ASSERT_EQ(WriteDictionarySet(setPath, pairs, {}, nullptr).error, "");
   ProgressBar progress(ProgressBar::Style::kLog, 4);
   // espeak-ng is one per process: the step opens and closes it itself.
   if (!WriteCompanionFiles(dir.path(), sources, pairs, progress, &error)) {

@@ -31,23 +31,29 @@ TEST(FreedictPairs, EntriesBecomeCleanPairs) {
   }
 }
 
-TEST(FreedictPairs, NonPairsAndFaultsAreDropped) {
+TEST(FreedictPairs, NonPairsAndRepeatsAreDropped) {
   std::vector<DictdEntry> entries = {
       {"00databaseinfo", "English-Czech ...\n\nlong text\n"},
-      {"Adriana", "Adriana\nAdriana\n"},             // untranslated
+      {"hotel", "hotel\nhotel\n"},                  // spelled alike: a translation
+      {"dog", "dog\nhák\n"},                        // untyped copy of the typed pair below
       {"dog", "dog <n>\npes\n"},
-      {"dog", "dog <n>\npes\n"},                     // duplicate
-      {"Dog", "Dog <n>\npes\n"},                     // differs in capitals: kept
+      {"dog", "dog <n>\npes\n"},                    // duplicate
+      {"dog", "dog <n>\nhák\n"},
+      {"dog", "dog <v>\nhák\n"},                    // another type: another pair
+      {"dog", "dog\n[slang] hák\n"},                // another label: another pair
+      {"Dog", "Dog <n>\npes\n"},                    // differs in capitals: kept
       {"lonely", "lonely <adj>\n"},                  // no translation
+      {"alone", "alone <adj>\n\n"},                 // no translation
   };
   PairStats stats;
   auto pairs = CleanPairs(entries, &stats);
-  ASSERT_EQ(pairs.size(), 2u);
-  EXPECT_EQ(pairs[0].english, "dog");
-  EXPECT_EQ(pairs[1].english, "Dog");
-  EXPECT_EQ(stats.untranslated, 1);
-  EXPECT_EQ(stats.duplicates, 1);
-  EXPECT_EQ(stats.rejected, 2);
+  const std::vector<WordPair> expected = {
+      {"hotel", "hotel", "", ""}, {"dog", "pes", "N", ""},   {"dog", "hák", "N", ""},
+      {"dog", "hák", "V", ""},    {"dog", "hák", "", "slang"}, {"Dog", "pes", "N", ""}};
+  EXPECT_EQ(pairs, expected);
+  EXPECT_EQ(stats.untranslated, 2);
+  EXPECT_EQ(stats.duplicates, 2);
+  EXPECT_EQ(stats.rejected, 1);
 }
 
 TEST(DictdSource, ReadsIndexOffsetsAndSkipsBadLines) {

@@ -65,11 +65,15 @@ std::string TypeOfTags(const std::string& tags) {
   return {};
 }
 
-bool ParseFreedictEntry(const DictdEntry& entry, WordPair* pair) {
+namespace {
+
+enum class EntryKind { kPair, kUntranslated, kNotAPair };
+
+EntryKind ParseEntry(const DictdEntry& entry, WordPair* pair) {
   if (entry.headword.rfind("00database", 0) == 0 || entry.headword.rfind("00-database", 0) == 0)
-    return false;
+    return EntryKind::kNotAPair;
   std::vector<std::string> lines = SplitLines(entry.text);
-  if (lines.size() < 2) return false;
+  if (lines.empty()) return EntryKind::kNotAPair;
 
   std::string head = Trim(lines[0]);
   std::string tags;
@@ -80,7 +84,7 @@ bool ParseFreedictEntry(const DictdEntry& entry, WordPair* pair) {
       head = Trim(head.substr(0, open));
     }
   }
-  std::string translation = Trim(lines[1]);
+  std::string translation = lines.size() > 1 ? Trim(lines[1]) : std::string();
   std::string label;
   if (!translation.empty() && translation[0] == '[') {
     size_t close = translation.find(']');
@@ -101,25 +105,40 @@ bool ParseFreedictEntry(const DictdEntry& entry, WordPair* pair) {
   pair->czech = CleanText(translation);
   pair->type = TypeOfTags(tags);
   pair->label = CleanText(label);
-  return !pair->english.empty() && !pair->czech.empty();
+  if (pair->english.empty()) return EntryKind::kNotAPair;
+  return pair->czech.empty() ? EntryKind::kUntranslated : EntryKind::kPair;
+}
+
+using PairKey = std::tuple<std::string, std::string, std::string>;
+
+PairKey KeyOf(const WordPair& pair) { return {pair.english, pair.czech, pair.label}; }
+
+}  // namespace
+
+bool ParseFreedictEntry(const DictdEntry& entry, WordPair* pair) {
+  return ParseEntry(entry, pair) == EntryKind::kPair;
 }
 
 std::vector<WordPair> CleanPairs(const std::vector<DictdEntry>& entries, PairStats* stats) {
-  std::vector<WordPair> pairs;
-  std::set<std::tuple<std::string, std::string, std::string, std::string>> seen;
   PairStats local;
+  std::vector<WordPair> parsed;
+  std::set<PairKey> typed;
   for (const auto& entry : entries) {
     ++local.entries;
     WordPair pair;
-    if (!ParseFreedictEntry(entry, &pair)) {
-      ++local.rejected;
-      continue;
+    switch (ParseEntry(entry, &pair)) {
+      case EntryKind::kNotAPair: ++local.rejected; continue;
+      case EntryKind::kUntranslated: ++local.untranslated; continue;
+      case EntryKind::kPair: break;
     }
-    if (pair.english == pair.czech) {
-      ++local.untranslated;
-      continue;
-    }
-    if (!seen.emplace(pair.english, pair.czech, pair.type, pair.label).second) {
+    if (!pair.type.empty()) typed.insert(KeyOf(pair));
+    parsed.push_back(std::move(pair));
+  }
+  std::vector<WordPair> pairs;
+  std::set<std::tuple<std::string, std::string, std::string, std::string>> seen;
+  for (WordPair& pair : parsed) {
+    const bool typedCopyExists = pair.type.empty() && typed.count(KeyOf(pair));
+    if (typedCopyExists || !seen.emplace(pair.english, pair.czech, pair.type, pair.label).second) {
       ++local.duplicates;
       continue;
     }

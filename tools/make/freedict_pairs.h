@@ -31,18 +31,21 @@ struct WordPair {
 std::string TypeOfTags(const std::string& tags);
 
 // Parses one entry; false when it is not a word pair (the database's own
-// "00-database-..." entries, empty translations, untranslated pairs).
+// "00-database-..." entries, entries without a translation). A translation
+// spelled like its headword ("hotel" -> "hotel") is a pair.
 bool ParseFreedictEntry(const DictdEntry& entry, WordPair* pair);
 
 struct PairStats {
   long entries = 0;
-  long untranslated = 0;
-  long duplicates = 0;
-  long rejected = 0;  // not a pair at all
+  long untranslated = 0;  // a headword with no translation at all
+  long duplicates = 0;    // repeated pairs, and untyped copies of typed ones
+  long rejected = 0;      // not a pair at all
 };
 
-// All clean pairs of a source in index order, duplicates removed (pairs
-// differing only in capitals are kept: their capital flags differ).
+// All clean pairs of a source in index order, duplicates removed. A pair the
+// source lists both with and without a word type is kept once, with the type,
+// where the typed copy stands. Pairs differing only in capitals are kept:
+// their capital flags differ.
 std::vector<WordPair> CleanPairs(const std::vector<DictdEntry>& entries, PairStats* stats);
 
 }  // namespace vokra::make

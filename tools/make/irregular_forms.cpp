@@ -1,8 +1,8 @@
 #include "irregular_forms.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
+
+#include "source_text.h"
 
 namespace vokra::make {
 
@@ -40,12 +40,8 @@ std::vector<IrregularForm> ParseIrregularForms(const std::string& text, long* ba
 
 bool LoadIrregularForms(const std::string& path, std::vector<IrregularForm>* forms,
                         std::string* error, long* badLines) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *error = "cannot read " + path;
-    return false;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  if (!ReadSourceText(path, &text, error)) return false;
   *forms = ParseIrregularForms(text, badLines);
   return true;
 }

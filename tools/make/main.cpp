@@ -3,10 +3,14 @@
 //
 //   vokra-make [--out DIR] [--force] [--progress-lines]
 //   vokra-make --pairs FILE [--out DIR] [--progress-lines]
+//   vokra-make --check-order LIST [--out DIR]
 //
 // DIR defaults to the per-user data folder. A stamp file records what was
 // built; a second run with the same sources does nothing unless --force.
 // --pairs builds only the dictionary set, from a word-pair list of one's own.
+// --check-order LIST builds nothing: it looks the headwords of LIST (see
+// first_translation_check.h) up in DIR's set and reports how many show the
+// expected translation first.
 // --progress-lines reports progress on stdout for another program to show.
 // The output folder is put on the program's search list (MOSKETA.INI).
 #include <unistd.h>
@@ -14,42 +18,48 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "companion_steps.h"
 #include "data_folder_registration.h"
+#include "english_word_counts.h"
+#include "first_translation_check.h"
 #include "freedict_pairs.h"
 #include "pair_list.h"
 #include "phrase_writer.h"
 #include "platform/folders.h"
 #include "progress_bar.h"
 #include "set_writer.h"
+#include "source_text.h"
 #include "sources.h"
 #include "trainer_patterns.h"
+#include "translation_ranker.h"
+#include "wordnet_tag_counts.h"
 
 namespace {
 
 using namespace vokra::make;
 
 constexpr const char* kStampName = "vokra-make.stamp";
-constexpr const char* kStampVersion = "vokra-make 2";
+constexpr const char* kStampVersion = "vokra-make 3";
 
 // The full build reports these many steps (the Begin calls of this file and
 // of WriteCompanionFiles).
-constexpr int kFullBuildSteps = 7;
+constexpr int kFullBuildSteps = 8;
 
 struct Options {
   std::filesystem::path out;
   std::string pairList;
   bool force = false;
   bool progressLines = false;
+  std::string checkList;
 };
 
 int Usage() {
   std::fprintf(stderr,
                "usage: vokra-make [--out DIR] [--force] [--progress-lines]\n"
-               "       vokra-make --pairs FILE [--out DIR] [--progress-lines]\n");
+               "       vokra-make --pairs FILE [--out DIR] [--progress-lines]\n"
+               "       vokra-make --check-order LIST [--out DIR]\n");
   return 2;
 }
 
@@ -59,11 +69,12 @@ ProgressBar::Style ProgressStyle(const Options& options) {
 }
 
 // Writes the dictionary set ENCZ.DBF in `out`; false after printing why not.
+// strengths: the homograph order of the Czech headwords, or empty.
 bool WriteSet(const std::filesystem::path& out, const std::vector<WordPair>& pairs,
-              ProgressBar& progress) {
+              const std::vector<double>& strengths, ProgressBar& progress) {
   const std::string setPath = (out / "ENCZ.DBF").string();
   progress.Begin("writing ENCZ set", static_cast<long>(pairs.size()));
-  SetWriteResult set = WriteDictionarySet(setPath, pairs, [&](long done) { progress.Advance(done); });
+  SetWriteResult set = WriteDictionarySet(setPath, pairs, strengths, [&](long done) { progress.Advance(done); });
   if (!set.error.empty()) {
     std::fprintf(stderr, "vokra-make: %s\n", set.error.c_str());
     return false;
@@ -90,25 +101,62 @@ int MakeSetFromList(const Options& options) {
     return 2;
   }
   ProgressBar progress(ProgressStyle(options), 1);
-  return WriteSet(options.out, pairs, progress) ? Registered(options.out) : 2;
+  return WriteSet(options.out, pairs, {}, progress) ? Registered(options.out) : 2;
+}
+
+std::string Share(int right, int checked) {
+  return std::to_string(right) + " of " + std::to_string(checked) + " (" +
+         std::to_string(checked ? (100 * right + checked / 2) / checked : 0) + " %)";
+}
+
+// --check-order: the share of the list's headwords that show the expected
+// translation first.
+int CheckOrder(const Options& options) {
+  std::string text, error;
+  if (!ReadSourceText(options.checkList, &text, &error)) {
+    std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
+    return 2;
+  }
+  long badLines = 0;
+  const auto cases = ParseFirstTranslations(text, &badLines);
+  const FirstTranslationResult result =
+      CheckFirstTranslations((options.out / "ENCZ.DBF").string(), cases);
+  if (!result.error.empty()) {
+    std::fprintf(stderr, "vokra-make: %s\n", result.error.c_str());
+    return 2;
+  }
+  for (const std::string& miss : result.misses) std::printf("miss\t%s\n", miss.c_str());
+  std::printf("English headwords with the expected translation first: %s\n",
+              Share(result.right[0], result.checked[0]).c_str());
+  std::printf("Czech headwords with the expected translation first: %s\n",
+              Share(result.right[1], result.checked[1]).c_str());
+  if (badLines) std::printf("%ld bad lines in %s\n", badLines, options.checkList.c_str());
+  return 0;
+}
+
+// The pairs in the order the word list shows them; *strengths for the
+// homograph order of the Czech headwords.
+bool OrderTranslations(const Sources& sources, std::vector<WordPair>* pairs,
+                       std::vector<double>* strengths, std::string* error) {
+  EnglishWordCounts englishCounts;
+  WordNetTagCounts partsOfSpeech;
+  if (!englishCounts.Load(sources.englishWordCounts.path, error) ||
+      !partsOfSpeech.Load(sources.englishTagCounts.path, error))
+    return false;
+  *strengths = TranslationStrengths(*pairs, englishCounts, partsOfSpeech);
+  OrderByEnglishHeadword(pairs, strengths);
+  return true;
 }
 
 std::string Stamp(const Sources& sources) {
   std::string stamp = kStampVersion;
-  for (const SourceFile* f : {&sources.freedictIndex, &sources.freedictData, &sources.englishWords,
-                              &sources.englishAffixes, &sources.czechWords, &sources.czechAffixes,
-                              &sources.irregularForms, &sources.czechThesaurus}) {
+  for (const SourceFile* f : sources.All()) {
     std::error_code ec;
     auto size = std::filesystem::file_size(f->path, ec);
     auto time = std::filesystem::last_write_time(f->path, ec).time_since_epoch().count();
     stamp += "\n" + f->path + " " + std::to_string(size) + " " + std::to_string(time);
   }
   return stamp + "\n";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 std::filesystem::path IrregularFormsFile() {
@@ -126,6 +174,7 @@ int main(int argc, char** argv) {
     else if (arg == "--pairs" && i + 1 < argc) options.pairList = argv[++i];
     else if (arg == "--force") options.force = true;
     else if (arg == "--progress-lines") options.progressLines = true;
+    else if (arg == "--check-order" && i + 1 < argc) options.checkList = argv[++i];
     else return Usage();
   }
   if (options.out.empty()) options.out = vokra::UserDataFolder();
@@ -136,6 +185,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options.pairList.empty()) return MakeSetFromList(options);
+  if (!options.checkList.empty()) return CheckOrder(options);
 
   if (std::string error; !WriteTrainerPatterns(options.out, options.force, &error)) {
     std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
@@ -150,7 +200,8 @@ int main(int argc, char** argv) {
   }
   const std::string stamp = Stamp(sources);
   const auto stampPath = options.out / kStampName;
-  if (!options.force && ReadFile(stampPath) == stamp) {
+  std::string oldStamp, unread;
+  if (!options.force && ReadSourceText(stampPath.string(), &oldStamp, &unread) && oldStamp == stamp) {
     std::fprintf(stderr, "vokra-make: %s is up to date\n", options.out.c_str());
     return Registered(options.out);
   }
@@ -168,9 +219,17 @@ int main(int argc, char** argv) {
   PairStats stats;
   std::vector<WordPair> pairs = CleanPairs(source.entries(), &stats);
   progress.End(std::to_string(pairs.size()) + " pairs (" + std::to_string(stats.untranslated) +
-               " untranslated, " + std::to_string(stats.duplicates) + " duplicates dropped)");
+               " without a translation, " + std::to_string(stats.duplicates) + " duplicates dropped)");
 
-  if (!WriteSet(options.out, pairs, progress)) return 2;
+  progress.Begin("ordering translations", 0);
+  std::vector<double> strengths;
+  if (!OrderTranslations(sources, &pairs, &strengths, &error)) {
+    std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
+    return 2;
+  }
+  progress.End("by WordNet tag counts, SUBTLEX-US word counts and the dictionary's own pairs");
+
+  if (!WriteSet(options.out, pairs, strengths, progress)) return 2;
 
   // Word forms, grammar table with pronunciations, spelling dictionaries.
   if (!WriteCompanionFiles(options.out, sources, pairs, progress, &error)) {

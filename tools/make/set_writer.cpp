@@ -1,7 +1,10 @@
 #include "set_writer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string_view>
+#include <vector>
 
 #include "dictionary/dict_engine.h"
 #include "storage/db_table.h"
@@ -71,9 +74,41 @@ std::string RebuildIndexes(const std::string& setPath) {
   return {};
 }
 
+// The records of each Czech headword group in homograph order: CIND chr(31 + k)
+// for the k-th, strongest first, ties in record order.
+class HomographOrder {
+ public:
+  void Add(std::string_view csky, long record, double strength) {
+    groups_[std::string(csky)].push_back({strength, record});
+  }
+
+  // Writes CIND into every record; 0 or the table layer's error code.
+  int Write(DbTable& main) {
+    DbField order(main, "CIND");
+    for (auto& [csky, members] : groups_) {
+      std::stable_sort(members.begin(), members.end(),
+                       [](const Member& a, const Member& b) { return a.strength > b.strength; });
+      int k = 0;
+      for (const Member& member : members) {
+        if (int rc = main.go(member.record); rc != 0) return rc;
+        order.assign(std::string(1, static_cast<char>(31 + std::min(++k, 142))));
+      }
+    }
+    return main.flush();
+  }
+
+ private:
+  struct Member {
+    double strength;
+    long record;
+  };
+  std::map<std::string, std::vector<Member>> groups_;
+};
+
 }  // namespace
 
 SetWriteResult WriteDictionarySet(const std::string& setPath, const std::vector<WordPair>& pairs,
+                                  const std::vector<double>& strengths,
                                   const std::function<void(long)>& progress) {
   SetWriteResult result;
   const std::string base = WithoutExtension(setPath);
@@ -88,34 +123,33 @@ SetWriteResult WriteDictionarySet(const std::string& setPath, const std::vector<
     return result;
   }
   DbTable& main = engine.MainTable();
-  DbField order(main, "CIND");
-  // Homographs on the Czech side keep the source's order: the k-th pair with
-  // the same Czech text gets chr(31 + k).
-  std::map<std::string, int> czechSeen;
+  DbField czechHead(main, "CSKY");
+  HomographOrder homographs;
   long done = 0;
-  for (const WordPair& pair : pairs) {
-    const std::string english = FromUtf8(pair.english, CodePage::Cp1250);
-    const std::string czech = FromUtf8(pair.czech, CodePage::Cp1250);
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    const WordPair& pair = pairs[i];
     int rc = AppendRecord(main, {});
     if (rc == 0)
-      rc = engine.WritePair(english, czech, FromUtf8(pair.type, CodePage::Cp1250),
+      rc = engine.WritePair(FromUtf8(pair.english, CodePage::Cp1250),
+                            FromUtf8(pair.czech, CodePage::Cp1250),
+                            FromUtf8(pair.type, CodePage::Cp1250),
                             FromUtf8(pair.label, CodePage::Cp1250));
     if (rc != 0) {
       // The engine refused (a text too long to store): drop the record again.
       main.deleteRecord();
       ++result.refused;
     } else {
-      int k = ++czechSeen[czech];
-      order.assign(std::string(1, static_cast<char>(31 + std::min(k, 142))));
+      homographs.Add(czechHead.view(), main.recNo(), strengths.empty() ? 0.0 : strengths[i]);
       ++result.pairs;
     }
     if (++done % 1000 == 0 && progress) progress(done);
   }
   main.flush();
+  if (homographs.Write(main) != 0) result.error = "cannot write the homograph order of " + setPath;
   // Refused records were marked deleted: count them as the set expects.
   if (result.refused > 0) engine.AdjustDeletedCount(result.refused);
   engine.CloseSet();
-  result.error = RebuildIndexes(setPath);
+  if (result.error.empty()) result.error = RebuildIndexes(setPath);
   return result;
 }
 

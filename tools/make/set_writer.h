@@ -23,9 +23,13 @@ struct SetWriteResult {
   std::string error;  // empty on success
 };
 
-// pairs: UTF-8. setPath: ".../ENCZ.DBF" (the name gives the languages).
+// pairs: UTF-8, in record order. setPath: ".../ENCZ.DBF" (the name gives the
+// languages). strengths: one per pair, or empty. The records that share a
+// Czech headword (the same CSKY text) are numbered in CIND strongest first,
+// ties (and all records when strengths is empty) in record order.
 // progress(done) is called now and then.
 SetWriteResult WriteDictionarySet(const std::string& setPath, const std::vector<WordPair>& pairs,
+                                  const std::vector<double>& strengths,
                                   const std::function<void(long done)>& progress);
 
 }  // namespace vokra::make

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 
+#include "source_text.h"
 #include "text/codepage.h"
 
 namespace vokra::make {
@@ -104,12 +103,8 @@ bool ParseThesaurusGroups(const std::string& text, std::vector<SynonymGroup>* gr
 
 bool ReadThesaurusGroups(const std::string& datPath, std::vector<SynonymGroup>* groups,
                          std::string* error) {
-  std::ifstream in(datPath, std::ios::binary);
-  if (!in) {
-    *error = "cannot read " + datPath;
-    return false;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  if (!ReadSourceText(datPath, &text, error)) return false;
   if (!ParseThesaurusGroups(text, groups, error)) {
     *error = datPath + ": " + *error;
     return false;

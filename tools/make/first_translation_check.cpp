@@ -1,0 +1,86 @@
+#include "first_translation_check.h"
+
+#include <sstream>
+
+#include "dictionary/dict_engine.h"
+#include "text/case_tables.h"
+#include "text/codepage.h"
+#include "text/text_helpers.h"
+
+namespace vokra::make {
+
+namespace {
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
+    parts.push_back(TrimLeft(TrimRight(text.substr(start, at - start))));
+  parts.push_back(TrimLeft(TrimRight(text.substr(start))));
+  return parts;
+}
+
+// A code page 1250 text as compared: its core, first letter in lower case.
+std::string Comparable(const std::string& text) {
+  std::string core = TrimLeft(CoreOf(text));
+  if (!core.empty()) core[0] = ToLowerCE(core[0]);
+  return core;
+}
+
+}  // namespace
+
+std::vector<FirstTranslationCase> ParseFirstTranslations(const std::string& text, long* badLines) {
+  std::vector<FirstTranslationCase> cases;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (TrimLeft(line).empty() || TrimLeft(line)[0] == '#') continue;
+    const std::vector<std::string> fields = SplitAt(line, '\t');
+    const bool good = fields.size() == 3 && (fields[0] == "EN" || fields[0] == "CZ") &&
+                      !fields[1].empty() && !fields[2].empty();
+    if (!good) {
+      if (badLines) ++*badLines;
+      continue;
+    }
+    cases.push_back({fields[0] == "CZ" ? 1 : 0, fields[1], SplitAt(fields[2], '|')});
+  }
+  return cases;
+}
+
+FirstTranslationResult CheckFirstTranslations(const std::string& setPath,
+                                              const std::vector<FirstTranslationCase>& cases) {
+  FirstTranslationResult result;
+  for (int direction : {0, 1}) {
+    CDictEngine engine;
+    if (!engine.OpenSet("EN", setPath, direction, 0)) {
+      result.error = "cannot open " + setPath;
+      return result;
+    }
+    for (const FirstTranslationCase& c : cases) {
+      if (c.direction != direction) continue;
+      ++result.checked[direction];
+      const std::string headword = FromUtf8(c.headword, CodePage::Cp1250);
+      std::string shown, translation;
+      const bool found = engine.FindTyped(headword) == 1 &&
+                         engine.ReadPair(&shown, &translation, nullptr, nullptr) &&
+                         Comparable(shown) == Comparable(headword);
+      bool right = false;
+      for (const std::string& answer : c.answers)
+        right = right || (found && Comparable(translation) == Comparable(FromUtf8(answer, CodePage::Cp1250)));
+      if (right) {
+        ++result.right[direction];
+        continue;
+      }
+      std::string answers;
+      for (const std::string& answer : c.answers) answers += (answers.empty() ? "" : "|") + answer;
+      result.misses.push_back(std::string(direction ? "CZ " : "EN ") + c.headword + ": " +
+                              (found ? ToUtf8(TrimRight(translation), CodePage::Cp1250) : "(not found)") +
+                              " (not " + answers + ")");
+    }
+    engine.CloseSet();
+  }
+  return result;
+}
+
+}  // namespace vokra::make
