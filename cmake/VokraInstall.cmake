@@ -51,6 +51,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Libraries come from shlibdeps; these are the data vokra-make reads on the
 # first start, which no library link shows.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "dict-freedict-eng-ces, hunspell-en-us, hunspell-cs, espeak-ng-data, mythes-cs")
+    "dict-freedict-eng-ces, hunspell-en-us, hunspell-cs, espeak-ng-data, mythes-cs, wordnet-base")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 include(CPack)

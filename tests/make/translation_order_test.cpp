@@ -17,11 +17,11 @@ namespace {
 
 TEST(OrderSources, ReadWordCountsAndTagCounts) {
   EnglishWordCounts counts;
-  EXPECT_EQ(counts.Parse(R"([{"word": "house", "count": 100}, {"word": "House", "count": 5},
-      {"word": "say \"hi\"", "count": 3}, {"word": "nocount"}, {"word": "dog", "count": 42}])"),
+  EXPECT_EQ(counts.Parse("# comment\thas a tab\nhouse\t100\nHouse\t5\nice cream\t3\nnocount\t\n"
+                         "\t7\nnotab 9\ndog\t42\n"),
             4);
   EXPECT_EQ(counts.Count("house"), 105);  // capitals add up
-  EXPECT_EQ(counts.Count("say \"hi\""), 3);
+  EXPECT_EQ(counts.Count("ice cream"), 3);
   EXPECT_EQ(counts.Count("nocount"), 0);
   EXPECT_EQ(counts.Count("dog"), 42);
 
@@ -38,9 +38,7 @@ TEST(OrderSources, ReadWordCountsAndTagCounts) {
 class TranslationOrder : public ::testing::Test {
  protected:
   void SetUp() override {
-    counts.Parse(R"([{"word": "house", "count": 100}, {"word": "company", "count": 80},
-        {"word": "business", "count": 90}, {"word": "firm", "count": 10},
-        {"word": "accommodate", "count": 5}, {"word": "white", "count": 50}])");
+    counts.Parse("house\t100\ncompany\t80\nbusiness\t90\nfirm\t10\naccommodate\t5\nwhite\t50\n");
     tags.Parse("house%1:06:00:: 1 164\nhouse%2:41:00:: 2 17\n");
   }
   EnglishWordCounts counts;

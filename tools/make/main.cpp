@@ -159,9 +159,10 @@ std::string Stamp(const Sources& sources) {
   return stamp + "\n";
 }
 
-std::filesystem::path IrregularFormsFile() {
-  auto path = vokra::ProgramFolder() / "make" / "irregular-forms.txt";
-  return std::filesystem::exists(path) ? path : std::filesystem::path();
+// A data file shipped in the program folder's make/; empty when absent.
+std::string ShippedDataFile(const char* name) {
+  auto path = vokra::ProgramFolder() / "make" / name;
+  return std::filesystem::exists(path) ? path.string() : std::string();
 }
 
 }  // namespace
@@ -193,7 +194,8 @@ int main(int argc, char** argv) {
   }
 
   Sources sources;
-  sources.irregularForms.path = IrregularFormsFile().string();
+  sources.irregularForms.path = ShippedDataFile("irregular-forms.txt");
+  sources.englishWordCounts.path = ShippedDataFile("english-word-counts.tsv");
   if (auto missing = sources.Missing(); !missing.empty()) {
     for (const auto& m : missing) std::fprintf(stderr, "vokra-make: missing %s\n", m.c_str());
     return 2;
