@@ -38,13 +38,15 @@ void AppendField(std::string& out, const std::string& text, char separator) {
 
 }  // namespace
 
-std::string FormatPairs(const std::vector<ExportPair>& pairs, ExportFormat format, CodePage codePage) {
+std::string FormatPairs(const std::vector<ExportPair>& pairs, ExportFormat format,
+                        CodePage foreignCodePage) {
   const Layout layout = LayoutOf(format);
   std::string out = layout.header;
   for (const ExportPair& pair : pairs) {
-    const std::string fields[] = {ToUtf8(pair.foreign, codePage), ToUtf8(pair.translation, codePage),
-                                  PhoneticToIpa(pair.pronunciation, codePage),
-                                  ToUtf8(pair.type, codePage)};
+    const std::string fields[] = {ToUtf8(pair.foreign, foreignCodePage),
+                                  ToUtf8(pair.translation, CodePage::Cp1250),
+                                  PhoneticToIpa(pair.pronunciation, foreignCodePage),
+                                  ToUtf8(pair.type, CodePage::Cp1250)};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
       if (i > 0) out += layout.separator;
       AppendField(out, fields[i], layout.separator);
@@ -55,8 +57,8 @@ std::string FormatPairs(const std::vector<ExportPair>& pairs, ExportFormat forma
 }
 
 bool WritePairs(const std::string& path, const std::vector<ExportPair>& pairs, ExportFormat format,
-                CodePage codePage) {
-  const std::string text = FormatPairs(pairs, format, codePage);
+                CodePage foreignCodePage) {
+  const std::string text = FormatPairs(pairs, format, foreignCodePage);
   const std::string temp = path + "." + std::to_string(::getpid()) + ".new";
   std::remove(temp.c_str());  // left by a process of the same number that died
   std::FILE* file = std::fopen(temp.c_str(), "wbx");

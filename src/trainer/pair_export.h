@@ -13,8 +13,7 @@
 
 namespace vokra {
 
-// One pair as the word list or a result list shows it, single-byte text of
-// the dictionary's code page.
+// One pair as the word list or a result list shows it, single-byte text.
 struct ExportPair {
   std::string foreign;
   std::string translation;
@@ -24,13 +23,15 @@ struct ExportPair {
 
 enum class ExportFormat { kCsv, kAnki };
 
-// The whole file's text.
-std::string FormatPairs(const std::vector<ExportPair>& pairs, ExportFormat format, CodePage codePage);
+// The whole file's text. The foreign word and the pronunciation are in the
+// foreign side's code page (1251 for Russian), the rest in code page 1250.
+std::string FormatPairs(const std::vector<ExportPair>& pairs, ExportFormat format,
+                        CodePage foreignCodePage);
 
 // Writes the file through a temporary file beside it, renamed over the old
 // one at the end: false, with any old file kept as it was, when it could not
 // be written.
 bool WritePairs(const std::string& path, const std::vector<ExportPair>& pairs, ExportFormat format,
-                CodePage codePage);
+                CodePage foreignCodePage);
 
 }  // namespace vokra

@@ -13,6 +13,7 @@
 #include "dictionary/dict_test_set.h"
 #include "storage/db_table.h"
 #include "support/fixtures.h"
+#include "trainer_patterns.h"
 
 namespace vokra {
 namespace {
@@ -172,6 +173,46 @@ TEST_F(CliTest, EditsOfARecordAnotherProcessHoldsExitBusy) {
   table.unlock();
   EXPECT_EQ(Run({"set", "read", set_, "2"}).out, "2\tdog\tpes\tn\t\n");  // nothing was written
   EXPECT_EQ(Run({"set", "write", set_, "2", "cat", "kočka", "n"}).status, 0);
+}
+
+}  // namespace
+}  // namespace vokra
+
+namespace vokra {
+namespace {
+
+TEST_F(CliTest, TrainerAddsThePairReachedAndExportsRows) {
+  const auto trainer = dir_ / "trainer";
+  std::filesystem::create_directories(trainer);
+  std::string error;
+  ASSERT_TRUE(make::WritePatternFile(trainer / "SA.TVA", &error)) << error;
+  const std::string lesson = (trainer / "TRANSL01.TVA").string();
+  CliRun run = Run({"trainer", "add", set_, "--folder", trainer.string(), "house"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "lesson\t" + lesson + "\t32\n");
+  run = Run({"trainer", "add", set_, "--folder", trainer.string(), "--direction", "1", "pes"});
+  EXPECT_EQ(run.out, "lesson\t" + lesson + "\t33\n");
+  EXPECT_EQ(Run({"table", "dump", lesson, "--from", "32", "--count", "2", "--raw"}).out,
+            "32\t-\td\\xefm" + std::string(57, ' ') + "\thouse" +  // "ů" in the trainer's set
+                std::string(55, ' ') + "\t" + std::string(20, ' ') + "\t" + std::string(20, ' ') +
+                "\n33\t-\tpes" + std::string(57, ' ') + "\tdog" + std::string(57, ' ') + "\t" +
+                std::string(20, ' ') + "\t" + std::string(20, ' ') + "\n");
+  run = Run({"trainer", "add", set_, "--folder", (dir_ / "set").string(), "dog"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("holds neither a lesson nor the pattern file"), std::string::npos) << run.err;
+
+  const std::string notes = (dir_ / "notes.txt").string();
+  run = Run({"trainer", "export", "anki", set_, "--out", notes, "--rows", "2", "dog"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "pairs\t2\n");
+  EXPECT_EQ(ReadAll(notes),
+            "#separator:tab\n#html:false\n#columns:Foreign\tTranslation\tPronunciation\tType\n"
+            "dog\tpes\t\tn\ndog\thl\xC3\xAD" "dat\t\tv\n");
+  EXPECT_EQ(Run({"trainer", "export", "csv", set_, "--out", notes, "house"}).status, 0);
+  EXPECT_EQ(ReadAll(notes), "foreign,translation,pronunciation,type\r\nhouse,d\xC5\xAFm,,n\r\n");
+  run = Run({"trainer", "export", "csv", set_, "--out", (dir_ / "no" / "x.csv").string(), "dog"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
 }
 
 }  // namespace

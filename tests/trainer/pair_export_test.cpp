@@ -30,11 +30,11 @@ TEST(PairExport, AnkiNotesTabSeparatedWithHeader) {
             "dog\tpes\t[d\xC3\xB0g]\tn:\n"
             "to be, or not\t\"by\xC3\xADt \"\"nebo\"\" nebyt\"\t\tv\n"
             "\"tab\there\"\t\"line\nbreak\"\t\t\n");
-  // Russian text comes from code page 1251.
+  // A Russian word comes from code page 1251, its Czech translation from 1250.
   const std::size_t header = FormatPairs({}, ExportFormat::kAnki, CodePage::Cp1251).size();
   EXPECT_EQ(FormatPairs({{"\xE4\xEE\xEC", "d\xF9m", "", ""}}, ExportFormat::kAnki, CodePage::Cp1251)
                 .substr(header),
-            "\xD0\xB4\xD0\xBE\xD0\xBC\td\xD1\x89m\t\t\n");
+            "\xD0\xB4\xD0\xBE\xD0\xBC\td\xC5\xAFm\t\t\n");
 }
 
 TEST(PairExport, FailedWriteKeepsTheOldFile) {
