@@ -14,6 +14,7 @@
 #include "platform/settings/data_file_search.h"
 #include "platform/settings/profile_placement.h"
 #include "platform/settings/settings_keys.h"
+#include "speech/speech_libraries.h"
 #include "text/codepage.h"
 
 namespace vokra {
@@ -60,11 +61,12 @@ bool ActivateEnglishLayoutAtStart(SystemLayouts& layouts, const KeyboardSettings
   return false;
 }
 
-VokraApp::VokraApp(CDictEngine& engine) : engine_(engine) {}
+VokraApp::VokraApp(CDictEngine& engine) : engine_(engine) { ProcessSpeechLibraries().LoadSpeechLibraries(); }
 
 VokraApp::~VokraApp() {
   window_.reset();
   SetMessages(nullptr);
+  ProcessSpeechLibraries().FreeSpeechLibraries();
 }
 
 bool VokraApp::InitInstance(const std::vector<std::string>& arguments) {

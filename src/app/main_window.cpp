@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/list_display.h"
+#include "app/main_window_speech.h"
 #include "app/qt_text.h"
 #include "app/window_rect.h"
 #include "app/word_list_view.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(CDictEngine& engine, const MainWindowStart& start, QWidge
   OpenCurrentSet();
 
   BuildWidgets();
+  speech_ = std::make_unique<MainWindowSpeech>(*this, engine_);
   BuildCommands();
   BuildMenus();
   ReadPlacement();

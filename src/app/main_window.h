@@ -5,6 +5,7 @@
 // look-ups in the dictionary engine.
 #include <QMainWindow>
 #include <QTimer>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,7 @@ class QToolBar;
 namespace vokra {
 
 class CDictEngine;
+class MainWindowSpeech;
 class WordListView;
 
 // What the start-up hands to the window (command line and settings).
@@ -163,6 +165,7 @@ class MainWindow : public QMainWindow {
   QLabel* typeTip_ = nullptr;
   QListWidget* historyPopup_ = nullptr;
   QTimer poll_, historyTimer_, tipTimer_;
+  std::unique_ptr<MainWindowSpeech> speech_;
 };
 
 }  // namespace vokra

@@ -13,6 +13,7 @@
 #include "app/help_window.h"
 #include "app/list_display.h"
 #include "app/main_window.h"
+#include "app/main_window_speech.h"
 #include "app/qt_text.h"
 #include "app/skins.h"
 #include "app/word_list_view.h"
@@ -35,12 +36,10 @@ constexpr std::pair<int, int> kDictionaryCommands[] = {
     {32890, 2009}, {32891, 2010}, {32892, 2011}, {32893, 2012}, {32894, 2013}, {32895, 2014}};
 
 // Commands of features still to come: they are in the menus and stay
-// disabled (clipboard and capture, speech, editing, searches,
-// keyboard settings, the history dialog).
+// disabled (clipboard and capture, editing, searches, keyboard settings,
+// the history dialog).
 const std::vector<std::vector<int>> kLaterCommands = {
-    {1000}, {32906}, {129}, {32852}, {32867}, {32930}, {32901}, {1201, 32829}, {32907}, {32913}, {32914},
-    {32909}, {32910}, {32911}, {32912}, {32915}, {32916}, {32917}, {32918}, {32919}, {32920}, {32921},
-    {32922}, {32923}, {32924}, {32925}, {32926}, {32927}, {32929}, {131, 32849}, {134, 32869}, {32877},
+    {1000}, {32906}, {129}, {32852}, {32867}, {32930}, {131, 32849}, {134, 32869}, {32877},
     {32904}, {123, 32841}, {32902}, {32899}, {124, 32840}, {125, 32842}, {5000},
     {127, 32845}, {128, 32846}, {32999}, {33000}, {33002}, {33003}, {1200, 32876}, {32797}};
 
@@ -139,6 +138,7 @@ void MainWindow::BuildCommands() {
   c.Add({{32856, 57664}, [this] { ShowAbout(); }});
   c.Add({{32844}, [this] { close(); }});
   c.Add({{182, 32905}, [this] { AddSelectedToTrainer(); }, open});
+  speech_->AddCommands(c);
   for (const std::vector<int>& ids : kLaterCommands) c.Add({ids, {}});
   c.UpdateStates();
 }

@@ -61,4 +61,9 @@ void SpeechLibraries::ReadAgent(int code, const char* text) {
   if (entries_.readAgent) entries_.readAgent(code, text);
 }
 
+SpeechLibraries& ProcessSpeechLibraries() {
+  static SpeechLibraries libraries;
+  return libraries;
+}
+
 }  // namespace vokra

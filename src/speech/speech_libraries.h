@@ -45,4 +45,8 @@ class SpeechLibraries {
   Entries entries_;
 };
 
+// The process's speech plugins: loaded when the application object is made,
+// freed when it goes; unloaded (silent) until then.
+SpeechLibraries& ProcessSpeechLibraries();
+
 }  // namespace vokra

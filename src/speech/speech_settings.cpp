@@ -126,4 +126,12 @@ bool IsSpeechSettingCommand(int commandId) {
   return ModeCommandOf(commandId) || SpeakerOf(commandId) || FamilyCommandOf(commandId);
 }
 
+std::vector<int> SpeechSettingCommands() {
+  std::vector<int> ids;
+  for (const ModeCommand& command : kModeCommands) ids.push_back(command.id);
+  for (int speaker = 0; speaker < kSpeakerCount; ++speaker) ids.push_back(kFirstSpeakerCommand + speaker);
+  for (const FamilyCommand& command : kFamilyCommands) ids.push_back(command.id);
+  return ids;
+}
+
 }  // namespace vokra

@@ -4,6 +4,7 @@
 // only), the speaker and the family of the synthetic voice, and the menu
 // commands that change them.
 #include <optional>
+#include <vector>
 
 namespace vokra {
 
@@ -43,5 +44,7 @@ bool ApplySpeechSetting(int commandId, SpeechSettings& settings);
 bool IsSpeechSettingChecked(int commandId, const SpeechSettings& settings);
 // Whether the identifier is a mode, speaker or family command.
 bool IsSpeechSettingCommand(int commandId);
+// Every mode, speaker and family command, in menu order.
+std::vector<int> SpeechSettingCommands();
 
 }  // namespace vokra

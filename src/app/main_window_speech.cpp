@@ -1,0 +1,81 @@
+#include "app/main_window_speech.h"
+
+#include <QLineEdit>
+#include <QShortcut>
+
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "app/word_list_view.h"
+#include "dictionary/dict_engine.h"
+
+namespace vokra {
+
+MainWindowSpeech::MainWindowSpeech(MainWindow& window, CDictEngine& engine)
+    : window_(window), engine_(engine), output_(ProcessSpeechLibraries(), *this) {
+  output_.Settings() = SpeechSettings::Read();
+}
+
+MainWindowSpeech::~MainWindowSpeech() = default;
+
+void MainWindowSpeech::AddCommands(CommandTable& commands) {
+  auto open = [this] { return HasOpenDictionary(); };
+  commands.Add({{32901}, [this] { output_.Speak(true); }, open});
+  commands.Add({{32829, 1201}, [this] { output_.Speak(false); }, open});
+  for (int id : SpeechSettingCommands()) {
+    commands.Add({{id}, [this, id] { ApplySetting(id); }, {},
+                  [this, id] { return IsSpeechSettingChecked(id, output_.Settings()); }});
+  }
+  QLineEdit* input = window_.input();
+  auto* speakInput = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), input, nullptr, nullptr,
+                                   Qt::WidgetShortcut);
+  QObject::connect(speakInput, &QShortcut::activated, input, [&commands] { commands.Run(32901); });
+  auto* speakListWord = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), input, nullptr, nullptr,
+                                      Qt::WidgetShortcut);
+  QObject::connect(speakListWord, &QShortcut::activated, input, [&commands] { commands.Run(32829); });
+}
+
+void MainWindowSpeech::ApplySetting(int commandId) {
+  if (!ApplySpeechSetting(commandId, output_.Settings())) return;
+  output_.Settings().Write();
+}
+
+bool MainWindowSpeech::HasOpenDictionary() const { return engine_.IsOpen(); }
+
+int MainWindowSpeech::LanguageNumber() const { return engine_.LanguageNumber(); }
+
+std::string MainWindowSpeech::InputText() const {
+  return FromQString(window_.input()->text(),
+                     CodePageOfSide(engine_.LanguageNumber(), window_.options().Direction() == 0));
+}
+
+std::optional<std::string> MainWindowSpeech::SelectedForeignWord() {
+  const int row = window_.list()->SelectedRow();
+  if (row < 0 || row >= window_.model().rowCount()) return std::nullopt;
+  const int column = window_.options().Direction() == 1 ? WordListModel::Translation : WordListModel::Headword;
+  return window_.model().Text(row, column);
+}
+
+TextSelection MainWindowSpeech::InputSelection() const {
+  const QLineEdit* input = window_.input();
+  if (!input->hasSelectedText()) return {input->cursorPosition(), input->cursorPosition()};
+  return {input->selectionStart(), input->selectionEnd()};
+}
+
+void MainWindowSpeech::FocusInput(const TextSelection* selection) {
+  QLineEdit* input = window_.input();
+  input->setFocus();
+  if (!selection) return;
+  if (selection->start == selection->end)
+    input->setCursorPosition(selection->start);
+  else
+    input->setSelection(selection->start, selection->end - selection->start);
+}
+
+void MainWindowSpeech::PostSpeechBreak(int position) {
+  // Runs on the voice's thread: the report waits in the window's queue and
+  // is dropped with the window.
+  QMetaObject::invokeMethod(
+      &window_, [this, position] { output_.OnSpeechBreak(position); }, Qt::QueuedConnection);
+}
+
+}  // namespace vokra

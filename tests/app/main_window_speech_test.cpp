@@ -1,0 +1,132 @@
+// The speech commands of the main window with the real plugins, which
+// capture instead of playing: the menu commands and the input box's
+// Ctrl+T and Ctrl+R, and the per-language voice's report reaching the
+// window through its event queue.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <chrono>
+#include <thread>
+
+#include "app/main_window.h"
+#include "dictionary/dict_test_set.h"
+#include "platform/folders.h"
+#include "platform/messages.h"
+#include "platform/settings/settings_keys.h"
+#include "speech/speech_capture.h"
+#include "speech/speech_libraries.h"
+#include "text/codepage.h"
+
+namespace vokra {
+namespace {
+
+class MainWindowSpeechTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    LoadInterfaceLanguage("EN", [](const std::string& utf8) { return FromUtf8(utf8, CodePage::Cp1250); });
+    setenv("VOKRADIR", dir_.path().c_str(), 1);
+    const std::string path = test::CreateSet(dir_.path());
+    {
+      CDictEngine writer;
+      ASSERT_TRUE(writer.OpenSet("EN", path, 0, 0));
+      ASSERT_GT(test::AddPair(writer, "dog", "pes", "n"), 0);
+      writer.CloseSet();
+    }
+    SetProgramFolder(VOKRA_PLUGIN_DIR);
+    ProcessSpeechLibraries().LoadSpeechLibraries();
+    SetProgramFolder({});
+    MainWindowStart start;
+    start.languageCode = "EN";
+    window_ = std::make_unique<MainWindow>(engine_, start);
+    window_->show();
+    window_->Started();
+  }
+  void TearDown() override {
+    window_.reset();
+    ProcessSpeechLibraries().FreeSpeechLibraries();
+    unsetenv("VOKRADIR");
+  }
+
+  void TypeAndLookUp(const char* text) {
+    window_->input()->setText(QString::fromUtf8(text));
+    QTest::keyClick(window_->input(), Qt::Key_Return);
+  }
+  // Lets the window's queue run until the capture holds `count` utterances.
+  std::vector<test::SpokenLine> WaitForSpoken(std::size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (capture_.Spoken().size() < count && std::chrono::steady_clock::now() < deadline) {
+      QApplication::processEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return capture_.Spoken();
+  }
+
+  test::ScratchDir dir_;
+  test::EngineEnvironment environment_{dir_.path()};
+  test::SpeechCapture capture_;
+  CDictEngine engine_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(MainWindowSpeechTest, CommandsAndShortcutsSpeak) {
+  TypeAndLookUp("dog");
+  CommandTable& commands = window_->commands();
+  commands.UpdateStates();
+  for (int id : {32901, 32829, 1201, 32907, 32913, 32914, 32909, 32915, 32929})
+    EXPECT_TRUE(commands.Action(id)->isEnabled()) << id;
+
+  commands.Run(32914);  // synthetic voice only
+  commands.Run(32918);  // family 4
+  commands.Run(32910);  // speaker 2
+  commands.UpdateStates();
+  EXPECT_TRUE(commands.Action(32914)->isChecked());
+  EXPECT_TRUE(commands.Action(32918)->isChecked());
+  EXPECT_EQ(GetSetting(Setting::Synt), 1);
+  EXPECT_EQ(GetSetting(Setting::Tts), 4);
+  EXPECT_EQ(GetSetting(Setting::Speaker), 2);
+
+  // Shortcuts of the input box work while it has the focus.
+  QApplication::setActiveWindow(window_.get());
+  window_->input()->setFocus();
+  QTest::keyClick(window_->input(), Qt::Key_T, Qt::ControlModifier);  // the input
+  window_->input()->clear();
+  QTest::keyClick(window_->input(), Qt::Key_R, Qt::ControlModifier);  // the list word
+  const auto spoken = capture_.Spoken();
+  ASSERT_EQ(spoken.size(), 2u);
+  EXPECT_EQ(spoken[0].voice, "fr+f2");
+  EXPECT_EQ(spoken[0].text, "dog");
+  EXPECT_EQ(spoken[1].text, "dog");  // the selected row: the input is empty
+}
+
+TEST_F(MainWindowSpeechTest, MixedHandsOverThroughTheWindowQueue) {
+  TypeAndLookUp("dog");
+  window_->commands().Run(32913);  // per-language voice, synthetic for the rest
+  window_->commands().Run(32909);  // speaker 1
+  window_->input()->setText(QString::fromUtf8("the Dvořák"));
+  window_->commands().Run(32901);
+  const auto spoken = WaitForSpoken(2);
+  ASSERT_EQ(spoken.size(), 2u);
+  EXPECT_EQ(spoken[0].channel, "cdv32");
+  EXPECT_EQ(spoken[0].text, "the ");
+  EXPECT_EQ(spoken[1].channel, "cagent");
+  EXPECT_EQ(spoken[1].text, "Dvořák");
+}
+
+TEST_F(MainWindowSpeechTest, ClosingWhileSpeakingIsQuiet) {
+  setenv("VOKRA_SPEECH_CAPTURE_PACED", "1", 1);
+  TypeAndLookUp("dog");
+  window_->commands().Run(32913);
+  window_->commands().Run(32909);
+  window_->input()->setText(QStringLiteral("a sentence that takes a while to say"));
+  window_->commands().Run(32901);
+  window_.reset();
+  ProcessSpeechLibraries().FreeSpeechLibraries();
+  QApplication::processEvents();
+  EXPECT_EQ(capture_.Spoken().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vokra
