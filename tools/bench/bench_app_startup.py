@@ -83,10 +83,15 @@ class Screen:
         self.d = display.Display(name)
         if not self.d.has_extension("DAMAGE") or not self.d.has_extension("XTEST"):
             raise SystemExit("the X server lacks DAMAGE or XTEST")
-        self.d.damage_query_version(1, 1)
+        self.d.damage_query_version()
         self.root = self.d.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.pid_atom = self.d.intern_atom("_NET_WM_PID")
+        self.type_atom = self.d.intern_atom("_NET_WM_WINDOW_TYPE")
+        self.normal_atom = self.d.intern_atom("_NET_WM_WINDOW_TYPE_NORMAL")
+        # Damage reports asked for windows that cannot have them (input-only) fail
+        # harmlessly; so does a window gone before it is asked about.
+        self.d.set_error_handler(lambda *args: None)
         self.d.sync()
 
     def events(self, timeout):
@@ -106,6 +111,14 @@ class Screen:
         except Exception:
             return None
 
+    def is_normal(self, window):
+        """A main window, not a pop-up (QStarDict shows its look-up in one too)."""
+        try:
+            prop = window.get_full_property(self.type_atom, X.AnyPropertyType)
+            return prop is None or self.normal_atom in prop.value
+        except Exception:
+            return False
+
     def wait_main_window(self, pid, timeout=30.0):
         """Creates damage reporting on every new top-level; returns (time, window) of
         the first big window of pid that maps."""
@@ -117,7 +130,8 @@ class Screen:
                         ev.window.damage_create(damage.DamageReportRawRectangles)
                     except Exception:
                         pass
-                elif ev.type == X.MapNotify and self.window_pid(ev.window) == pid:
+                elif ev.type == X.MapNotify and self.window_pid(ev.window) == pid \
+                        and self.is_normal(ev.window):
                     g = ev.window.get_geometry()
                     if g.width >= 200 and g.height >= 120:
                         return at, ev.window
@@ -125,13 +139,15 @@ class Screen:
                     break
         raise RuntimeError("no main window of %d" % pid)
 
-    def last_paint(self, window, quiet, limit=20.0):
+    def last_paint(self, window, quiet, limit=20.0, first_within=None):
         """The time of the last repaint of window before `quiet` seconds without one
-        (thin repaints, a text cursor, do not count); None when nothing repainted."""
+        (thin repaints, a text cursor, do not count); None when nothing repainted.
+        The first repaint is waited for up to first_within seconds (default: quiet)."""
         last, end = None, time.monotonic() + limit
         while time.monotonic() < end:
+            wait = quiet if last is not None or first_within is None else first_within
             got = False
-            for at, ev in self.events(quiet):
+            for at, ev in self.events(wait):
                 if getattr(ev, "drawable", None) is not None and ev.drawable.id == window.id \
                         and ev.area.width > CARET_MAX_PX and ev.area.height > CARET_MAX_PX:
                     last, got = at, True
@@ -182,7 +198,7 @@ def run_once(screen, subject, word, measure_typing, linger=0.0):
             latencies, silent = [], 0
             for ch in "house":
                 sent = screen.key(ch)
-                painted = screen.last_paint(window, BURST_QUIET_S, limit=5)
+                painted = screen.last_paint(window, BURST_QUIET_S, limit=5, first_within=2)
                 if painted is None:
                     silent += 1
                 else:
@@ -191,10 +207,11 @@ def run_once(screen, subject, word, measure_typing, linger=0.0):
             result["silent_keys"] = silent
             unpainted = 0
             for w in WORDS:
+                screen.focus(window)  # a peer's pop-up may have taken the focus
                 screen.key("a", ("Control_L",))
                 screen.type_text(w)
                 screen.key("Return")
-                if screen.last_paint(window, BURST_QUIET_S, limit=5) is None:
+                if screen.last_paint(window, BURST_QUIET_S, limit=5, first_within=3) is None:
                     unpainted += 1
             screen.last_paint(window, QUIET_S)
             result["rss_after"] = resident_kib(proc.pid)
@@ -275,6 +292,8 @@ def main():
         for f in os.listdir(args.data):
             if not f.lower().endswith((".ini", ".cfg", ".stamp")):
                 os.symlink(os.path.join(os.path.abspath(args.data), f), os.path.join(verbatix, f))
+        with open(os.path.join(verbatix, "MOSKETA.INI"), "w") as f:  # the program's search list
+            f.write("[DIRECTORIES]\nPATH=%s\n" % verbatix)
         found = subprocess.run([args.cli, "lookup", os.path.join(args.data, "ENCZ.DBF"), "--rows", "1",
                                 args.word], capture_output=True, text=True).stdout
         if not found.startswith("found\t1"):
@@ -331,14 +350,14 @@ def main():
         ours = results["vokra"][0]
         for s in subjects[1:]:
             peer = results[s.name][0]
-            if ours["unpainted_lookups"] or peer["unpainted_lookups"]:
-                print("ratio vokra/%s: not printed, a side did not repaint every look-up" % s.name)
-                continue
-            line = "ratio vokra/%s: to window %.2fx, to result %.2fx, RSS start %.2fx, RSS after %.2fx" % (
+            line = "ratio vokra/%s: to window %.2fx, to result %.2fx, RSS start %.2fx" % (
                 s.name, med("vokra", "window") / med(s.name, "window"),
                 med("vokra", "result") / med(s.name, "result"),
-                med("vokra", "rss_start") / med(s.name, "rss_start"),
-                ours["rss_after"] / peer["rss_after"])
+                med("vokra", "rss_start") / med(s.name, "rss_start"))
+            if ours["unpainted_lookups"] or peer["unpainted_lookups"]:
+                line += "; RSS after look-ups not compared: a side did not repaint every look-up"
+            else:
+                line += ", RSS after 50 look-ups %.2fx" % (ours["rss_after"] / peer["rss_after"])
             if ours.get("keystroke") and peer.get("keystroke") and not peer.get("silent_keys"):
                 line += ", keystroke %.2fx" % (ours["keystroke"] / peer["keystroke"])
             print(line)
