@@ -44,11 +44,16 @@ class TranslationOrder : public ::testing::Test {
   EnglishWordCounts counts;
   WordNetTagCounts tags;
   // In source order "house" lists its verb first, and "firma" the rare "firm".
-  std::vector<WordPair> pairs = {
-      {"house", "ubytovat", "V", ""}, {"firm", "firma", "N", ""},   {"house", "firma", "N", ""},
-      {"house", "dům", "", ""},       {"house arrest", "domácí vězení", "", ""},
-      {"company", "firma", "N", ""},  {"business", "firma", "", ""}, {"accommodate", "ubytovat", "V", ""},
-      {"white house", "bílý dům", "", ""}, {"House", "Sněmovna", "N", ""}};
+  std::vector<WordPair> pairs = {{"house", "ubytovat", "V", ""},
+                                 {"firm", "firma", "N", ""},
+                                 {"house", "firma", "N", ""},
+                                 {"house", "dům", "", ""},
+                                 {"house arrest", "domácí vězení", "", ""},
+                                 {"company", "firma", "N", ""},
+                                 {"business", "firma", "", ""},
+                                 {"accommodate", "ubytovat", "V", ""},
+                                 {"white house", "bílý dům", "", ""},
+                                 {"House", "Sněmovna", "N", ""}};
 };
 
 TEST_F(TranslationOrder, CommonMeaningsGoFirst) {

@@ -31,6 +31,14 @@ std::string Sizes(const std::vector<std::string>& files) {
   return text;
 }
 
+// "reached of forms (percent %)".
+std::string Share(const FormReach& reach) {
+  char percent[32];
+  std::snprintf(percent, sizeof percent, "%.2f",
+                reach.forms ? 100.0 * static_cast<double>(reach.reached) / static_cast<double>(reach.forms) : 0.0);
+  return std::to_string(reach.reached) + " of " + std::to_string(reach.forms) + " (" + percent + " %)";
+}
+
 bool WordForms(const std::filesystem::path& out, const Sources& sources,
                const std::vector<WordPair>& pairs, ProgressBar& progress, std::string* error) {
   std::vector<IrregularForm> irregular;
@@ -47,13 +55,19 @@ bool WordForms(const std::filesystem::path& out, const Sources& sources,
   if (!CollectWordForms(irregular, dictionaries, &collector,
                         [&](long done) { progress.Advance(done); }, error))
     return false;
+  const FormReach formsAlone = collector.CzechReach();
+  collector.AddStemAlternations();
+  const FormReach reach = collector.CzechReach();
   const WordFormStats& stats = collector.stats();
   progress.End(std::to_string(stats.offered) + " forms offered, " +
                std::to_string(collector.formCount()) + " kept (" +
                std::to_string(stats.baseNotHeadword) + " without a headword base, " +
                std::to_string(stats.formIsHeadword) + " headwords themselves, " +
-               std::to_string(stats.notCp1250) + " outside code page 1250" +
-               (badLines ? ", " + std::to_string(badLines) + " bad irregular lines" : "") + ")");
+               std::to_string(stats.notCp1250) + " outside code page 1250, " +
+               std::to_string(stats.stemAlternations) + " Czech stem alternations" +
+               (badLines ? ", " + std::to_string(badLines) + " bad irregular lines" : "") +
+               "); Czech spelling forms that reach a headword: " + Share(reach) +
+               ", without the stem alternations " + Share(formsAlone));
 
   const std::vector<WordFormEntry> entries = collector.Entries();
   progress.Begin("writing COR4EN", static_cast<long>(entries.size()));

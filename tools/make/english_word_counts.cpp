@@ -26,13 +26,8 @@ long EnglishWordCounts::Parse(const std::string& text) {
 }
 
 bool EnglishWordCounts::Load(const std::string& path, std::string* error) {
-  std::string text;
-  if (!ReadSourceText(path, &text, error)) return false;
-  if (Parse(text) == 0) {
-    *error = path + ": no word counts in it";
-    return false;
-  }
-  return true;
+  return LoadSourceEntries(
+      path, [this](const std::string& text) { return Parse(text); }, "word counts", error);
 }
 
 long EnglishWordCounts::Count(const std::string& word) const {

@@ -67,16 +67,18 @@ FirstTranslationResult CheckFirstTranslations(const std::string& setPath,
                          Comparable(shown) == Comparable(headword);
       bool right = false;
       for (const std::string& answer : c.answers)
-        right = right || (found && Comparable(translation) == Comparable(FromUtf8(answer, CodePage::Cp1250)));
+        right = right || (found && Comparable(translation) ==
+                                       Comparable(FromUtf8(answer, CodePage::Cp1250)));
       if (right) {
         ++result.right[direction];
         continue;
       }
       std::string answers;
       for (const std::string& answer : c.answers) answers += (answers.empty() ? "" : "|") + answer;
-      result.misses.push_back(std::string(direction ? "CZ " : "EN ") + c.headword + ": " +
-                              (found ? ToUtf8(TrimRight(translation), CodePage::Cp1250) : "(not found)") +
-                              " (not " + answers + ")");
+      result.misses.push_back(
+          std::string(direction ? "CZ " : "EN ") + c.headword + ": " +
+          (found ? ToUtf8(TrimRight(translation), CodePage::Cp1250) : "(not found)") + " (not " +
+          answers + ")");
     }
     engine.CloseSet();
   }

@@ -15,4 +15,14 @@ bool ReadSourceText(const std::string& path, std::string* text, std::string* err
   return true;
 }
 
+bool LoadSourceEntries(const std::string& path,
+                       const std::function<long(const std::string&)>& parse, const char* what,
+                       std::string* error) {
+  std::string text;
+  if (!ReadSourceText(path, &text, error)) return false;
+  if (parse(text) > 0) return true;
+  *error = path + ": no " + what + " in it";
+  return false;
+}
+
 }  // namespace vokra::make

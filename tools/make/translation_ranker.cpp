@@ -52,7 +52,8 @@ double TextWeight(const std::vector<std::string>& words, double perWord, const C
     const long count = countOf(word);
     if (rarest < 0 || count < rarest) rarest = count;
   }
-  return (static_cast<double>(rarest) + 0.5) / std::pow(perWord, static_cast<double>(words.size() - 1));
+  return (static_cast<double>(rarest) + 0.5) /
+         std::pow(perWord, static_cast<double>(words.size() - 1));
 }
 
 // The first letters of a Czech word that its inflected forms keep.
@@ -91,12 +92,13 @@ class Ranker {
   const std::vector<WordPair>& pairs_;
   const WordNetTagCounts& partsOfSpeech_;
   KeyIds english_, czech_;
-  std::vector<size_t> englishOf_, czechOf_;                  // per pair
-  std::vector<double> englishWeight_, czechWeight_;          // per key
-  std::vector<double> englishMass_, czechMass_;              // per key: weights of its translations
-  std::vector<std::string> czechType_;                       // per Czech key: the type its pairs have
-  std::vector<std::vector<std::string>> czechWords_;         // per pair: its Czech side's words
-  std::unordered_map<std::string, std::vector<size_t>> phrasesWith_;  // English word -> phrase pairs
+  std::vector<size_t> englishOf_, czechOf_;           // per pair
+  std::vector<double> englishWeight_, czechWeight_;   // per key
+  std::vector<double> englishMass_, czechMass_;       // per key: weights of its translations
+  std::vector<std::string> czechType_;                // per Czech key: the type its pairs have
+  std::vector<std::vector<std::string>> czechWords_;  // per pair: its Czech side's words
+  std::unordered_map<std::string, std::vector<size_t>>
+      phrasesWith_;  // English word -> phrase pairs
 };
 
 Ranker::Ranker(const std::vector<WordPair>& pairs, const EnglishWordCounts& englishCounts,
@@ -118,8 +120,9 @@ Ranker::Ranker(const std::vector<WordPair>& pairs, const EnglishWordCounts& engl
   }
 
   for (size_t id = 0; id < english_.size(); ++id)
-    englishWeight_.push_back(TextWeight(WordsOf(ToLowerCE(english_.KeyOf(id)), IsEnglishWordByte),
-                                        10, [&](const std::string& w) { return englishCounts.Count(w); }));
+    englishWeight_.push_back(
+        TextWeight(WordsOf(ToLowerCE(english_.KeyOf(id)), IsEnglishWordByte), 10,
+                   [&](const std::string& w) { return englishCounts.Count(w); }));
   for (size_t id = 0; id < czech_.size(); ++id)
     czechWeight_.push_back(TextWeight(WordsOf(ToLowerCE(czech_.KeyOf(id)), IsCzechWordByte), 5,
                                       [&](const std::string& w) {
@@ -145,9 +148,12 @@ Ranker::Ranker(const std::vector<WordPair>& pairs, const EnglishWordCounts& engl
   for (size_t i = 0; i < pairs.size(); ++i) {
     if (pairs[i].type.empty()) continue;
     auto& seen = types[czechOf_[i]];
-    auto at = std::find_if(seen.begin(), seen.end(), [&](const auto& t) { return t.first == pairs[i].type; });
-    if (at == seen.end()) seen.emplace_back(pairs[i].type, 1);
-    else ++at->second;
+    auto at = std::find_if(seen.begin(), seen.end(),
+                           [&](const auto& t) { return t.first == pairs[i].type; });
+    if (at == seen.end())
+      seen.emplace_back(pairs[i].type, 1);
+    else
+      ++at->second;
   }
   for (const auto& seen : types) {
     auto best = std::max_element(seen.begin(), seen.end(),
@@ -161,18 +167,24 @@ double Ranker::PartOfSpeechShare(size_t pair) const {
       partsOfSpeech_.Of(ToLowerCE(english_.KeyOf(englishOf_[pair])));
   const long total = std::accumulate(counts.begin(), counts.end(), 0L);
   if (total == 0) return 1.0;
-  const std::string& type = pairs_[pair].type.empty() ? czechType_[czechOf_[pair]] : pairs_[pair].type;
+  const std::string& type =
+      pairs_[pair].type.empty() ? czechType_[czechOf_[pair]] : pairs_[pair].type;
   long count = *std::max_element(counts.begin(), counts.end());
-  if (type == "N" || type == "P") count = counts[static_cast<int>(PartOfSpeech::kNoun)];
-  else if (type == "V") count = counts[static_cast<int>(PartOfSpeech::kVerb)];
-  else if (type == "A") count = counts[static_cast<int>(PartOfSpeech::kAdjective)];
-  else if (type == "D") count = counts[static_cast<int>(PartOfSpeech::kAdverb)];
+  if (type == "N" || type == "P")
+    count = counts[static_cast<int>(PartOfSpeech::kNoun)];
+  else if (type == "V")
+    count = counts[static_cast<int>(PartOfSpeech::kVerb)];
+  else if (type == "A")
+    count = counts[static_cast<int>(PartOfSpeech::kAdjective)];
+  else if (type == "D")
+    count = counts[static_cast<int>(PartOfSpeech::kAdverb)];
   return (static_cast<double>(count) + 0.5) / (static_cast<double>(total) + 2);
 }
 
 long Ranker::PhraseSupport(size_t pair) const {
   const std::string english = ToLowerCE(english_.KeyOf(englishOf_[pair]));
-  const std::vector<std::string> czech = WordsOf(ToLowerCE(czech_.KeyOf(czechOf_[pair])), IsCzechWordByte);
+  const std::vector<std::string> czech =
+      WordsOf(ToLowerCE(czech_.KeyOf(czechOf_[pair])), IsCzechWordByte);
   if (czech.size() != 1 || english.find(' ') != std::string::npos) return 0;
   auto phrases = phrasesWith_.find(english);
   if (phrases == phrasesWith_.end()) return 0;
@@ -180,8 +192,9 @@ long Ranker::PhraseSupport(size_t pair) const {
   long support = 0;
   for (size_t phrase : phrases->second) {
     const auto& words = czechWords_[phrase];
-    support += std::any_of(words.begin(), words.end(),
-                           [&](const std::string& w) { return w.compare(0, stem.size(), stem) == 0; });
+    support += std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+      return w.compare(0, stem.size(), stem) == 0;
+    });
   }
   return support;
 }
@@ -210,7 +223,8 @@ void OrderByEnglishHeadword(std::vector<WordPair>* pairs, std::vector<double>* s
   std::unordered_map<std::string, size_t> firstOfKey;
   std::vector<size_t> group(pairs->size());
   for (size_t i = 0; i < pairs->size(); ++i)
-    group[i] = firstOfKey.emplace(HeadKey(FromUtf8((*pairs)[i].english, CodePage::Cp1250)), i).first->second;
+    group[i] = firstOfKey.emplace(HeadKey(FromUtf8((*pairs)[i].english, CodePage::Cp1250)), i)
+                   .first->second;
   std::vector<size_t> order(pairs->size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "stem_alternation.h"
 #include "text/case_tables.h"
 #include "text/codepage.h"
 #include "text/text_helpers.h"
@@ -23,6 +24,27 @@ WordFormCollector::WordFormCollector(const std::vector<WordPair>& pairs) {
     AddHeadword(english_, pair.english);
     AddHeadword(czech_, pair.czech);
   }
+  AddCandidates(pairs);
+}
+
+// The stem-alternation candidates of the one-word, lower-case Czech headwords
+// that are nouns: a pair gives them the type N or P, or no pair a type.
+void WordFormCollector::AddCandidates(const std::vector<WordPair>& pairs) {
+  std::unordered_map<std::string, std::pair<bool, bool>> typed;  // core -> noun, other type
+  for (const WordPair& pair : pairs) {
+    std::string czech;
+    if (!ToCp1250(pair.czech, &czech)) continue;
+    auto& [noun, other] = typed[TrimLeft(CoreOf(czech))];
+    noun = noun || pair.type == "N" || pair.type == "P";
+    other = other || !(pair.type.empty() || pair.type == "N" || pair.type == "P");
+  }
+  for (const auto& [core, types] : typed) {
+    if ((!types.first && types.second) || ToLowerCE(core) != core) continue;
+    auto headword = czech_.exact.find(core);
+    if (headword == czech_.exact.end()) continue;
+    for (std::string& form : StemAlternationCandidates(core))
+      candidates_.emplace(std::move(form), Candidate{headword->second});
+  }
 }
 
 void WordFormCollector::AddHeadword(Side& side, const std::string& utf8) {
@@ -34,6 +56,7 @@ void WordFormCollector::AddHeadword(Side& side, const std::string& utf8) {
   auto [at, added] = side.exact.emplace(core, static_cast<std::uint32_t>(spellings_.size()));
   if (!added) return;
   spellings_.push_back(core);
+  czechIds_.push_back(&side == &czech_);
   side.folded.emplace(ToLowerCE(core), at->second);
 }
 
@@ -65,6 +88,42 @@ void WordFormCollector::Offer(FormLanguage language, const std::string& form,
   if (std::find(bases.begin(), bases.end(), static_cast<std::uint32_t>(id)) != bases.end()) return;
   bases.push_back(static_cast<std::uint32_t>(id));
   ++stats_.kept;
+}
+
+void WordFormCollector::OfferSpellingForm(FormLanguage language, const std::string& form,
+                                          const std::string& base) {
+  Offer(language, form, base);
+  std::string form1250;
+  if (language != FormLanguage::kCzech || !ToCp1250(form, &form1250)) return;
+  czechSpellingForms_.insert(form1250);
+  auto candidate = candidates_.find(form1250);
+  if (candidate == candidates_.end()) return;
+  if (form == base) candidate->second.ownWord = true;
+  else candidate->second.otherBase = true;
+}
+
+void WordFormCollector::AddStemAlternations() {
+  for (const auto& [form, candidate] : candidates_) {
+    if (!candidate.ownWord || candidate.otherBase) continue;
+    if (czech_.folded.count(ToLowerCE(form))) continue;
+    std::vector<std::uint32_t>& bases = forms_[form];
+    if (std::find(bases.begin(), bases.end(), candidate.noun) != bases.end()) continue;
+    bases.push_back(candidate.noun);
+    ++stats_.stemAlternations;
+  }
+}
+
+FormReach WordFormCollector::CzechReach() const {
+  FormReach reach;
+  for (const std::string& form : czechSpellingForms_) {
+    ++reach.forms;
+    bool reached = czech_.folded.count(ToLowerCE(form)) > 0;
+    if (auto at = forms_.find(form); !reached && at != forms_.end())
+      reached = std::any_of(at->second.begin(), at->second.end(),
+                            [&](std::uint32_t id) { return czechIds_[id]; });
+    reach.reached += reached;
+  }
+  return reach;
 }
 
 std::vector<WordFormEntry> WordFormCollector::Entries() const {

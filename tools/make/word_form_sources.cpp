@@ -36,7 +36,7 @@ bool CollectWordForms(const std::vector<IrregularForm>& irregular,
     std::string line;
     std::getline(in, line);  // the word count
     const auto offer = [&](const std::string& form, const std::string& base) {
-      collector->Offer(dictionary.language, form, base);
+      collector->OfferSpellingForm(dictionary.language, form, base);
     };
     while (std::getline(in, line)) {
       expander.ExpandLine(line, offer);

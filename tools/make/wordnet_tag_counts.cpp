@@ -21,11 +21,21 @@ long WordNetTagCounts::Parse(const std::string& text) {
     if (percent == std::string::npos || percent == 0 || percent + 1 >= key.size()) continue;
     int part = 0;
     switch (key[percent + 1]) {
-      case '1': part = static_cast<int>(PartOfSpeech::kNoun); break;
-      case '2': part = static_cast<int>(PartOfSpeech::kVerb); break;
-      case '3': case '5': part = static_cast<int>(PartOfSpeech::kAdjective); break;
-      case '4': part = static_cast<int>(PartOfSpeech::kAdverb); break;
-      default: continue;
+      case '1':
+        part = static_cast<int>(PartOfSpeech::kNoun);
+        break;
+      case '2':
+        part = static_cast<int>(PartOfSpeech::kVerb);
+        break;
+      case '3':
+      case '5':
+        part = static_cast<int>(PartOfSpeech::kAdjective);
+        break;
+      case '4':
+        part = static_cast<int>(PartOfSpeech::kAdverb);
+        break;
+      default:
+        continue;
     }
     std::string lemma = key.substr(0, percent);
     std::replace(lemma.begin(), lemma.end(), '_', ' ');
@@ -36,13 +46,8 @@ long WordNetTagCounts::Parse(const std::string& text) {
 }
 
 bool WordNetTagCounts::Load(const std::string& path, std::string* error) {
-  std::string text;
-  if (!ReadSourceText(path, &text, error)) return false;
-  if (Parse(text) == 0) {
-    *error = path + ": no tag counts in it";
-    return false;
-  }
-  return true;
+  return LoadSourceEntries(
+      path, [this](const std::string& text) { return Parse(text); }, "tag counts", error);
 }
 
 WordNetTagCounts::Counts WordNetTagCounts::Of(const std::string& word) const {
