@@ -59,7 +59,7 @@ CurrentRow ReadCurrentRow(CDictEngine& engine) {
   if (!engine.Companions().PronunciationLine(row.foreign.substr(0, row.foreign.find_first_of("[(")),
                                              pair.label, &row.pronunciation))
     row.pronunciation.clear();
-  row.pronunciation = TrimRight(row.pronunciation);
+  row.pronunciation = TrimLeft(TrimRight(row.pronunciation));
   return row;
 }
 
