@@ -87,6 +87,11 @@ bool VokraApp::InitInstance(const std::vector<std::string>& arguments) {
   SetMessages(sink_.get());
 
   if (RestartHandOver()) return false;
+  // Listening starts before the window: a message box shown while the
+  // dictionary opens must not keep a later start waiting.
+  listener_ = std::make_unique<RestartListener>([this] {
+    if (window_) window_->BringToFront();
+  });
   ApplySkin(GetSetting(Setting::Skin));
 
   MainWindowStart start;
@@ -104,7 +109,6 @@ bool VokraApp::InitInstance(const std::vector<std::string>& arguments) {
   if (minimised) window_->showMinimized();
   else window_->show();
   window_->Started();
-  listener_ = std::make_unique<RestartListener>([this] { window_->BringToFront(); });
   return true;
 }
 

@@ -3,7 +3,9 @@
 // bad input (no set, a damaged index, a profile full of garbage).
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/skins.h"
@@ -202,6 +205,89 @@ TEST_F(MainWindowTest, CommandsOfLaterFeaturesStayDisabled) {
   for (int id : {32848, 32850, 32847, 32868, 57670, 102, 182, 32905})
     EXPECT_TRUE(window->commands().Action(id)->isEnabled()) << id;
   EXPECT_FALSE(window->commands().Action(103)->isEnabled());  // no German set here
+}
+
+}  // namespace
+}  // namespace vokra
+
+namespace vokra {
+namespace {
+
+TEST_F(MainWindowTest, EscapeEmptiesMinimisesOrCloses) {
+  MakeSet();
+  auto window = Open();
+  Type(*window, QStringLiteral("dog"));
+  QTest::keyClick(window->input(), Qt::Key_Escape);
+  EXPECT_TRUE(window->input()->text().isEmpty());
+  window->options().Set(MainOption::EscapeCloses, true);
+  QTest::keyClick(window->input(), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, SelectionFillsTheInputWhenAsked) {
+  MakeSet();
+  auto window = Open();
+  window->commands().Run(32935);  // FillInputFromList on
+  EXPECT_FALSE(window->options().On(MainOption::SearchAsYouType));
+  Type(*window, QStringLiteral("cat"));
+  Enter(*window);
+  window->list()->SelectRow(2);
+  EXPECT_EQ(window->input()->text(), QStringLiteral("dogma"));
+  window->commands().Run(32850);  // SearchAsYouType on switches it off again
+  EXPECT_FALSE(window->options().On(MainOption::FillInputFromList));
+  window->list()->SelectRow(1);
+  EXPECT_EQ(window->input()->text(), QStringLiteral("dogma"));
+}
+
+TEST_F(MainWindowTest, HistoryPopupChoiceLooksTheWordUpAgain) {
+  MakeSet();
+  auto window = Open();
+  for (const char* word : {"zebra", "house"}) {
+    Type(*window, QString::fromLatin1(word));
+    Enter(*window);
+  }
+  window->commands().Run(32939);
+  auto* popup = window->findChild<QListWidget*>(QStringLiteral("historyPopup"));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->count(), 2);
+  EXPECT_EQ(popup->item(0)->text(), QStringLiteral("house"));
+  emit popup->itemActivated(popup->item(1));
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_EQ(window->input()->text(), QStringLiteral("zebra"));
+  EXPECT_EQ(Cell(*window, 0, WordListModel::Headword), QStringLiteral("zebra"));
+}
+
+TEST_F(MainWindowTest, ControlsHaveNamesAndTheListShowsItsCells) {
+  MakeSet();
+  auto window = Open();
+  Type(*window, QStringLiteral("dog"));
+  Enter(*window);
+  for (QWidget* widget : {static_cast<QWidget*>(window->input()), static_cast<QWidget*>(window->list()),
+                          window->findChild<QWidget*>(QStringLiteral("alphabetScale")),
+                          window->findChild<QWidget*>(QStringLiteral("pronunciation")),
+                          window->findChild<QWidget*>(QStringLiteral("entryCount"))}) {
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+  }
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->list());
+  ASSERT_NE(list, nullptr);
+  QAccessibleTableInterface* table = list->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->columnCount(), 4);
+  QAccessibleInterface* cell = table->cellAt(0, 1);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("pes"));
+}
+
+TEST(HelpPagesTest, LanguagePageThenCzechThenNothing) {
+  test::ScratchDir dir;
+  EXPECT_TRUE(HelpStartPage(dir.path(), "EN").empty());
+  std::filesystem::create_directories(dir / "help/CZ");
+  std::ofstream(dir / "help/CZ/index.html") << "<p>ahoj</p>";
+  EXPECT_EQ(HelpStartPage(dir.path(), "EN"), dir / "help/CZ/index.html");
+  std::filesystem::create_directories(dir / "help/EN");
+  std::ofstream(dir / "help/EN/index.html") << "<p>hello</p>";
+  EXPECT_EQ(HelpStartPage(dir.path(), "EN"), dir / "help/EN/index.html");
 }
 
 }  // namespace

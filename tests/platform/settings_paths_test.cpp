@@ -103,6 +103,12 @@ TEST_F(SettingsEnvironment, UnusableUserFolderFallsBackToTheProgramFolder) {
   EXPECT_EQ(ReadFile(dir_ / "program" / "vokra.INI"), "[Options]\nSKIN=1\n");
 }
 
+TEST_F(SettingsEnvironment, NoSeedMeansAnEmptyPerUserFile) {
+  ProfilePlaces places{(dir_ / "program").string(), GetUserDataFolder(), "vokra"};
+  EXPECT_EQ(ChooseProfileFile(places), (UserFolder() / "vokra.INI").string());
+  EXPECT_FALSE(fs::exists(dir_ / "program" / "vokra.INI"));
+}
+
 TEST_F(SettingsEnvironment, NoUserFolderMeansTheBareName) {
   ProfilePlaces places{(dir_ / "program").string(), "", "VOKRADI.EXE"};
   EXPECT_EQ(ChooseProfileFile(places), "VOKRADI.INI");

@@ -1,5 +1,7 @@
 #include "platform/settings/profile_placement.h"
 
+#include <filesystem>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -65,6 +67,11 @@ std::string ChooseProfileFile(const ProfilePlaces& places) {
   if (FileExists(candidate)) return candidate;
   CopyFileBytes(seed, candidate);
   if (FileExists(candidate)) return candidate;
+  // Without a seed there is nothing to copy: the per-user file starts empty
+  // (defaults) and is created by the first write, rather than settings of
+  // every user going into the program folder.
+  std::error_code error;
+  if (!FileExists(seed) && std::filesystem::is_directory(places.userFolder, error)) return candidate;
   const std::string fallback = program + iniName;
   if (!FileExists(fallback)) CopyFileBytes(seed, fallback);
   return fallback;

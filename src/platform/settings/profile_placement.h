@@ -14,6 +14,8 @@ struct ProfilePlaces {
 // The profile file for these places:
 //  - the per-user <name>.INI when it exists;
 //  - otherwise a copy of the seed file made there, when the copy succeeds;
+//  - without a seed file, that per-user file all the same (created by the
+//    first write);
 //  - otherwise the program folder's <name>.INI (seeded the same way when possible);
 //  - with no per-user folder at all, the bare name <name>.INI.
 // The copy is written to a temporary name and renamed into place, so a failed
