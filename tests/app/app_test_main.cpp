@@ -11,6 +11,12 @@ int main(int argc, char** argv) {
   QDir().mkpath(runtime);
   QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+  // The user's own settings and search paths (MOSKETA.INI) stay out of the
+  // tests: each test names its dictionary folder in VOKRADIR.
+  const QString config = runtime + QStringLiteral("/config");
+  QDir(config).removeRecursively();
+  QDir().mkpath(config);
+  qputenv("XDG_CONFIG_HOME", config.toUtf8());
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
