@@ -1,5 +1,7 @@
 #include "app/restart_handover.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <unistd.h>
@@ -12,7 +14,13 @@ constexpr int kWaitMs = 2000;
 const QByteArray kRequest = "RESTART_VOKRA\n";
 }  // namespace
 
-QString RestartServerName() { return QStringLiteral("RESTART_VOKRA-%1").arg(getuid()); }
+// The socket lives in the login session's runtime folder, so instances of
+// other sessions (another desktop, a test's own X server) never answer.
+QString RestartServerName() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return QDir(runtime).filePath(QStringLiteral("RESTART_VOKRA"));
+  return QStringLiteral("RESTART_VOKRA-%1").arg(getuid());
+}
 
 bool RestartHandOver() {
   if (GetSetting(Setting::AllowSeveralInstances) != 0) return false;

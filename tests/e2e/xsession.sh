@@ -1,6 +1,8 @@
 # Sourced by the tests that start the real program: an X server of their own
 # (Xvfb on a display it picks itself) and clean-up of everything started.
-#   x_start            starts Xvfb, exports DISPLAY; returns 1 when it cannot
+#   x_start            starts Xvfb, exports DISPLAY (and the xcb platform, so a
+#                      QT_QPA_PLATFORM=offscreen of the test run is not inherited);
+#                      returns 1 when it cannot
 #   x_wait_window PID  waits up to 20 s for a visible window of PID, prints its id
 #   x_cleanup          ends what x_start and the caller registered in CLEANUP_PIDS
 CLEANUP_PIDS=()
@@ -17,7 +19,7 @@ x_start() {
     sleep 0.05
   done
   [[ -s "$fdfile" ]] || { rm -f "$fdfile"; return 1; }
-  export DISPLAY=":$(tr -d '\n' <"$fdfile")"
+  export DISPLAY=":$(tr -d '\n' <"$fdfile")" QT_QPA_PLATFORM=xcb
   rm -f "$fdfile"
 }
 
