@@ -2,7 +2,7 @@
 // The hit collection as the destination of the phrase search: drafts become
 // blocks of the collection; the start of a search sets the display
 // direction and reloads the colour settings.
-#include "dictionary/phrase_hits.h"
+#include "dictionary/phrase/hit_sink.h"
 #include "presentation/hit_collection.h"
 
 namespace vokra {

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "corpus_test_files.h"
-#include "dictionary/corpus_file_cache.h"
-#include "dictionary/corpus_text_file.h"
+#include "dictionary/corpus/corpus_file_cache.h"
+#include "dictionary/corpus/corpus_text_file.h"
 #include "support/fixtures.h"
 
 namespace vokra {

@@ -2,7 +2,7 @@
 // option, and links skipped as units.
 #include <gtest/gtest.h>
 
-#include "dictionary/corpus_matcher.h"
+#include "dictionary/corpus/corpus_matcher.h"
 #include "corpus_test_files.h"
 
 namespace vokra {

@@ -2,7 +2,7 @@
 // resolved into annotations, groups.
 #include <gtest/gtest.h>
 
-#include "dictionary/corpus_record.h"
+#include "dictionary/corpus/corpus_record.h"
 
 namespace vokra {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "corpus_test_files.h"
-#include "dictionary/phrase_search.h"
+#include "dictionary/phrase/phrase_search.h"
 #include "platform/pump.h"
 #include "support/fixtures.h"
 #include "text/language.h"

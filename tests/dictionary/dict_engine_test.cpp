@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "dict_test_set.h"
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "storage/db_table.h"
 #include "support/fixtures.h"
 #include "text/language.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "platform/message_sink.h"
 #include "platform/profile.h"
 

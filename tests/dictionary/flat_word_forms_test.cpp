@@ -1,4 +1,4 @@
-#include "dictionary/flat_word_forms.h"
+#include "dictionary/forms/flat_word_forms.h"
 
 #include <fstream>
 

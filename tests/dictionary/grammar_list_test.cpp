@@ -1,4 +1,4 @@
-#include "dictionary/grammar_list.h"
+#include "dictionary/forms/cor_grm.h"
 
 #include <gtest/gtest.h>
 

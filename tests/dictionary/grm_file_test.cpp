@@ -1,4 +1,4 @@
-#include "dictionary/grm_file.h"
+#include "dictionary/forms/grm_file.h"
 
 #include <fstream>
 

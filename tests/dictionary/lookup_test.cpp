@@ -5,8 +5,8 @@
 #include <set>
 
 #include "dict_test_set.h"
-#include "dictionary/dict_engine.h"
-#include "dictionary/scan_patterns.h"
+#include "dictionary/set/dict_engine.h"
+#include "dictionary/set/scan_patterns.h"
 #include "platform/pump.h"
 #include "storage/db_table.h"
 #include "support/fixtures.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dict_test_set.h"
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "storage/db_table.h"
 #include "support/fixtures.h"
 #include "text/alphabet.h"

@@ -1,4 +1,4 @@
-#include "dictionary/phonetic.h"
+#include "dictionary/forms/phonetic.h"
 
 #include <gtest/gtest.h>
 

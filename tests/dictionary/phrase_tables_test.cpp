@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "dictionary/phrase_numbers.h"
-#include "dictionary/phrase_query.h"
-#include "dictionary/phrase_table_writer.h"
-#include "dictionary/phrase_tables.h"
+#include "dictionary/phrase/phrase_numbers.h"
+#include "dictionary/phrase/phrase_query.h"
+#include "dictionary/phrase/phrase_table_writer.h"
+#include "dictionary/phrase/phrase_table_set.h"
 #include "platform/message_sink.h"
 #include "support/fixtures.h"
 #include "text/language.h"

@@ -1,4 +1,4 @@
-#include "dictionary/pointer.h"
+#include "dictionary/forms/text_pointer.h"
 
 #include <fstream>
 

@@ -1,8 +1,8 @@
-#include "dictionary/pronunciation_line.h"
+#include "dictionary/forms/pronunciation_line_builder.h"
 
 #include <gtest/gtest.h>
 
-#include "dictionary/grammar_list.h"
+#include "dictionary/forms/cor_grm.h"
 #include "support/fixtures.h"
 #include "text/language.h"
 #include "word_form_fixtures.h"

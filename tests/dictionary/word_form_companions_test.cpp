@@ -1,12 +1,12 @@
 // The word forms, grammar word list and pronunciation line as the dictionary
 // engine loads them beside a set: names derived from the set's language,
 // files in the program and data folders, direction of the grammar file.
-#include "dictionary/word_form_companions.h"
+#include "dictionary/forms/word_form_companions.h"
 
 #include <gtest/gtest.h>
 
 #include "dict_test_set.h"
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "platform/folders.h"
 #include "support/fixtures.h"
 #include "text/language.h"

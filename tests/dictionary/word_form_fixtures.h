@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dictionary/pointer.h"
+#include "dictionary/forms/text_pointer.h"
 #include "storage/db_table.h"
 
 namespace vokra::test {

@@ -1,4 +1,4 @@
-#include "dictionary/word_form_table.h"
+#include "dictionary/forms/word_form_table.h"
 
 #include <unistd.h>
 

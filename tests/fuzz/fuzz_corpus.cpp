@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "dictionary/corpus_record.h"
-#include "dictionary/corpus_text_file.h"
+#include "dictionary/corpus/corpus_record.h"
+#include "dictionary/corpus/corpus_text_file.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "dictionary/dict_engine.h"
-#include "dictionary/scan_patterns.h"
+#include "dictionary/set/dict_engine.h"
+#include "dictionary/set/scan_patterns.h"
 #include "storage/db_table.h"
 
 namespace {

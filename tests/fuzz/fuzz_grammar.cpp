@@ -9,9 +9,9 @@
 
 #include <unistd.h>
 
-#include "dictionary/grammar_list.h"
-#include "dictionary/grm_file.h"
-#include "dictionary/pointer.h"
+#include "dictionary/forms/cor_grm.h"
+#include "dictionary/forms/grm_file.h"
+#include "dictionary/forms/text_pointer.h"
 
 namespace {
 

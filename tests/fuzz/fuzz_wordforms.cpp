@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "dictionary/flat_word_forms.h"
-#include "dictionary/phonetic.h"
-#include "dictionary/word_form_table.h"
+#include "dictionary/forms/flat_word_forms.h"
+#include "dictionary/forms/phonetic.h"
+#include "dictionary/forms/word_form_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "companion_steps.h"
-#include "dictionary/dict_engine.h"
-#include "dictionary/phonetic.h"
+#include "dictionary/set/dict_engine.h"
+#include "dictionary/forms/phonetic.h"
 #include "platform/folders.h"
 #include "set_writer.h"
 #include "support/fixtures.h"

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <map>
 
-#include "dictionary/grammar_list.h"
-#include "dictionary/phonetic.h"
-#include "dictionary/pointer.h"
-#include "dictionary/pronunciation_line.h"
+#include "dictionary/forms/cor_grm.h"
+#include "dictionary/forms/phonetic.h"
+#include "dictionary/forms/text_pointer.h"
+#include "dictionary/forms/pronunciation_line_builder.h"
 #include "espeak_ipa.h"
 #include "grammar_writer.h"
 #include "pointer_data_file.h"

@@ -8,9 +8,9 @@
 #include <fstream>
 
 #include "corpus_writer.h"
-#include "dictionary/corpus_record.h"
-#include "dictionary/phrase_search.h"
-#include "dictionary/phrase_tables.h"
+#include "dictionary/corpus/corpus_record.h"
+#include "dictionary/phrase/phrase_search.h"
+#include "dictionary/phrase/phrase_table_set.h"
 #include "phrase_pairs.h"
 #include "support/fixtures.h"
 #include "synonym_writer.h"

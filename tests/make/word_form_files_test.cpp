@@ -4,8 +4,8 @@
 #include <fstream>
 #include <set>
 
-#include "dictionary/pointer.h"
-#include "dictionary/word_form_table.h"
+#include "dictionary/forms/text_pointer.h"
+#include "dictionary/forms/word_form_table.h"
 #include "irregular_forms.h"
 #include "storage/db_table.h"
 #include "support/fixtures.h"

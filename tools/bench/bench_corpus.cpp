@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "bench.h"
-#include "dictionary/corpus_search.h"
-#include "dictionary/corpus_text_file.h"
+#include "dictionary/corpus/corpus_search.h"
+#include "dictionary/corpus/corpus_text_file.h"
 #include "text/language.h"
 
 namespace {

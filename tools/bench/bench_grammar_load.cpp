@@ -21,8 +21,8 @@
 #include <unistd.h>
 
 #include "bench.h"
-#include "dictionary/grammar_list.h"
-#include "dictionary/pointer.h"
+#include "dictionary/forms/cor_grm.h"
+#include "dictionary/forms/text_pointer.h"
 #include "storage/db_table.h"
 
 namespace fs = std::filesystem;

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "bench.h"
-#include "dictionary/dict_engine.h"
-#include "dictionary/scan_patterns.h"
+#include "dictionary/set/dict_engine.h"
+#include "dictionary/set/scan_patterns.h"
 #include "storage/db_table.h"
 #include "text/alphabet.h"
 #include "text/language.h"

@@ -45,7 +45,7 @@
 #include <vector>
 
 #include "bench.h"
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "text/codepage.h"
 
 namespace {

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "bench.h"
-#include "dictionary/phrase_query.h"
-#include "dictionary/phrase_table_writer.h"
-#include "dictionary/phrase_tables.h"
+#include "dictionary/phrase/phrase_query.h"
+#include "dictionary/phrase/phrase_table_writer.h"
+#include "dictionary/phrase/phrase_table_set.h"
 #include "text/language.h"
 
 namespace {

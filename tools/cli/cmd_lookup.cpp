@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "command.h"
-#include "dictionary/phonetic.h"
-#include "dictionary/set_companions.h"
+#include "dictionary/forms/phonetic.h"
+#include "dictionary/set/set_companions.h"
 #include "set_session.h"
 #include "text/case_tables.h"
 #include "text/text_helpers.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "command.h"
-#include "dictionary/corpus_file_cache.h"
-#include "dictionary/phrase_search.h"
-#include "dictionary/phrase_tables.h"
+#include "dictionary/corpus/corpus_file_cache.h"
+#include "dictionary/phrase/phrase_search.h"
+#include "dictionary/phrase/phrase_table_set.h"
 #include "platform/folders.h"
 #include "platform/messages.h"
 #include "presentation/hit_collection.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "command.h"
-#include "dictionary/scan_patterns.h"
+#include "dictionary/set/scan_patterns.h"
 #include "platform/profile.h"
 #include "platform/settings/settings_keys.h"
 #include "set_session.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "command.h"
-#include "dictionary/dict_continuation.h"
+#include "dictionary/set/continuation_table.h"
 #include "platform/profile.h"
 #include "platform/settings/data_file_search.h"
 #include "platform/settings/profile_placement.h"

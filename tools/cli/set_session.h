@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 
 namespace vokra::cli {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/phrase_table_writer.h"
+#include "dictionary/phrase/phrase_table_writer.h"
 
 namespace vokra::make {
 

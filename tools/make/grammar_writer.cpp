@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <set>
 
-#include "dictionary/grammar_list.h"
-#include "dictionary/phonetic.h"
-#include "dictionary/pointer.h"
+#include "dictionary/forms/cor_grm.h"
+#include "dictionary/forms/phonetic.h"
+#include "dictionary/forms/text_pointer.h"
 #include "index_check.h"
 #include "pointer_data_file.h"
 #include "storage/db_table.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/phrase_table_writer.h"
+#include "dictionary/phrase/phrase_table_writer.h"
 #include "freedict_pairs.h"
 
 namespace vokra::make {

@@ -7,11 +7,11 @@
 #include <unordered_set>
 
 #include "corpus_writer.h"
-#include "dictionary/corpus_record.h"
-#include "dictionary/corpus_search.h"
-#include "dictionary/phrase_query.h"
-#include "dictionary/phrase_table_writer.h"
-#include "dictionary/phrase_tables.h"
+#include "dictionary/corpus/corpus_record.h"
+#include "dictionary/corpus/corpus_search.h"
+#include "dictionary/phrase/phrase_query.h"
+#include "dictionary/phrase/phrase_table_writer.h"
+#include "dictionary/phrase/phrase_table_set.h"
 #include "index_check.h"
 #include "phrase_pairs.h"
 #include "platform/messages.h"

@@ -1,6 +1,6 @@
 #include "pointer_data_file.h"
 
-#include "dictionary/pointer.h"
+#include "dictionary/forms/text_pointer.h"
 
 namespace vokra::make {
 

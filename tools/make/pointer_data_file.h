@@ -1,7 +1,7 @@
 #pragma once
 // Writes a pointer-addressed data file (PRONEN.DAT, COR4EN.DAT): plain
 // texts one after another, each reached through a five-character pointer
-// (dictionary/pointer.h) stored in a table column.
+// (dictionary/forms/text_pointer.h) stored in a table column.
 //
 // Layout: one line feed first (byte 0 of a file is never addressable), then
 // every text followed by a line feed, so the file also never ends inside a

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "storage/db_table.h"
 #include "text/codepage.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "dictionary/pointer.h"
-#include "dictionary/word_form_table.h"
+#include "dictionary/forms/text_pointer.h"
+#include "dictionary/forms/word_form_table.h"
 #include "index_check.h"
 #include "pointer_data_file.h"
 #include "storage/db_table.h"

@@ -1,0 +1,192 @@
+#pragma once
+// The dictionary engine: the one open dictionary set (main table, forward and
+// reverse index, continuation table), its direction, the word pairs inside
+// it, and the lookups and moves over it in dictionary order.
+//
+// A set is named by its main table, e.g. ENCZ.DBF: the forward index is
+// ENCZ.CDX (tag on ANGL, foreign headwords), the reverse index CZEN.CDX (tag
+// on CSKY, Czech headwords), the continuation table ENCZ2.DBF. Headwords are
+// stored as alphabet codes (text/alphabet.h) so that index order is
+// dictionary order. Record 1 of the main table is a control record, never a
+// word pair.
+//
+// Everything runs on the user-interface thread.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/set/continuation_table.h"
+#include "dictionary/set/homograph_group.h"
+#include "dictionary/set/pair_cache.h"
+#include "dictionary/set/scan_patterns.h"
+#include "dictionary/set/set_companions.h"
+#include "storage/db_table.h"
+
+namespace vokra {
+
+class Pump;
+
+// The four texts of a word pair, headword side first.
+struct WordPair {
+  std::string headword, translation, type, label;
+};
+
+class CDictEngine {
+ public:
+  CDictEngine();
+  ~CDictEngine();
+  CDictEngine(const CDictEngine&) = delete;
+  CDictEngine& operator=(const CDictEngine&) = delete;
+
+  // ---- The set ----------------------------------------------------------
+  // Opens (or switches to) a set; direction 0 foreign-to-home, 1
+  // home-to-foreign; tag: a letter handed back at reopening. Problems are
+  // shown as message strings 15, 16, 18. True when the set is open after.
+  bool OpenSet(const std::string& languageCode, const std::string& path, int direction, char tag);
+  void CloseSet();
+  // Reopens the same set in the other direction; whether it changed.
+  bool ToggleDirection();
+  bool IsOpen() const { return !path_.empty(); }
+  bool IsReadOnly() const { return readOnly_; }
+  bool IsLabelEnabled() const { return labelEnabled_; }
+  // The set path and the number of entries as decimal text.
+  void EntryCount(std::string* path, std::string* count);
+  // Adds delta to the deleted-pair counter; keeps the current record.
+  int AdjustDeletedCount(long delta);
+  long DeletedCount();
+
+  // ---- Pairs of the current record --------------------------------------
+  // Reads the current record's pair, headword side first.
+  bool ReadPair(std::string* headword, std::string* translation, std::string* type,
+                std::string* label);
+  bool ReadPair(WordPair* pair);
+  // Replaces the current record's pair. 0, kLockedByOther (skipped), or a
+  // negative code; nothing is written when the texts cannot be stored.
+  int WritePair(const std::string& headword, const std::string& translation,
+                const std::string& type, const std::string& label);
+  int DeletePair();
+  bool UndeletePair(long recordNumber);
+
+  // ---- Lookup ------------------------------------------------------------
+  void FindWord(const std::string& text);
+  // 1 when a headword beginning with the whole typed text was found.
+  int FindTyped(const std::string& text);
+  int SeekKey(const std::string& key);
+
+  // ---- Moves -------------------------------------------------------------
+  int Skip(long n);
+  void GoRecord(long n);
+  long CurrentRecord() const;
+  long RecordCount() const;
+  void GoTop();
+  void GoBottom();
+  double Position() const;
+  int GoRecordInGroup(long n);
+  void GroupFirst();
+
+  // ---- Editing helpers ---------------------------------------------------
+  int InsertPairAfter(bool keepRest, const std::string& headword);
+  int SwapPairs(long recordA, long recordB);
+
+  // ---- Scans -------------------------------------------------------------
+  void ScanBegin();
+  void ScanEnd();
+  long ScanRecordNumber() const;
+  int ScanForText(bool fromStart, const ScanPatterns& patterns, const ScanProgress& progress);
+  int ScanForTyped(bool fromStart, const ScanPatterns& patterns, const std::string& typeList,
+                   const ScanProgress& progress);
+  // Where Escape is polled during scans (not owned; null: never interrupted).
+  void SetPump(Pump* pump) { pump_ = pump; }
+
+  // ---- State -------------------------------------------------------------
+  int Direction() const { return direction_; }
+  char Tag() const { return tag_; }
+  int LanguageNumber() const { return languageNumber_; }
+  bool HasContinuation() const { return continuation_.isOpen(); }
+  bool HasLoup() const { return loup_.valid(); }
+  bool HasType() const { return type_.valid(); }
+  int StepLimit() const { return stepLimit_; }
+  // Case-folding mode of the similar-word search: LOUP, limit active, L = 0.
+  bool CaseFolding() const { return loup_.valid() && limitActive_ && stepLimit_ == 0; }
+  DbTable& MainTable() { return main_; }
+  vokra::SetCompanions& Companions() { return *companions_; }
+
+ private:
+  bool OpenFiles(const std::string& path);
+  bool OpenIndex(const std::string& path, DbIndex* index, bool required);
+  void CloseFiles();
+  void ReadSearchSettings();
+  void SelectDirectionTag();
+  std::string ForwardIndexPath(const std::string& path) const;
+  std::string ReverseIndexPath(const std::string& path) const;
+  GrammarFiles GrammarFilesFor(const std::string& path) const;
+
+  // Pairs.
+  std::string_view StoredHeadwordColumn();
+  std::string JoinRest(std::string_view head, std::string_view pointer, char position);
+  bool JoinRestInto(std::string_view head, std::string_view pointer, char position, std::string* text);
+  bool StoredSideWithRest(DbField& column, DbField& pointer, DbField& position, std::string* text);
+  bool DecodePair(std::string* foreign, std::string* home, std::string* type, std::string* label);
+  int WriteSide(const std::string& encoded, DbField& column, DbField& pointer, DbField& position,
+                std::string* head, std::string* pointerText, std::string* positionText);
+  bool ForeignHeadwords() const { return direction_ == 0; }
+  char CapitalClassOf(std::string& text) const;
+  int ColumnWidth(const DbField& field) const;
+
+  // Moves.
+  int PlainSkip(long n);
+  int GroupSkip(long n);
+  bool Grouped() const { return direction_ == 1 && continuation_.isOpen(); }
+  bool PassDeletedForward();
+  bool IsPairRecord() const;
+  void LeaveDeleted();
+  bool BuildGroup();
+  void RenumberGroup();
+  bool EnsureGroup();
+
+  // Scans.
+  bool ScanMatches(const std::string& text, const ScanPatterns& patterns) const;
+  int ScanNext(bool fromStart, const ScanPatterns& patterns, const std::string* typeList,
+               const ScanProgress& progress);
+
+  DbContext context_;
+  std::unique_ptr<vokra::SetCompanions> companions_;
+  Pump* pump_ = nullptr;
+
+  // The set, in the order the operations use it.
+  std::string path_;
+  std::string languageCode_;
+  std::string requestedCode_, requestedPath_;
+  int requestedDirection_ = 0;
+  char requestedTag_ = 0;
+  int direction_ = 0;
+  char tag_ = 0;
+  bool german_ = false;
+  bool labelEnabled_ = false;
+  bool limitActive_ = true;
+  int stepLimit_ = 20;
+  bool readOnly_ = false;
+  int languageNumber_ = 0;
+
+  DbTable main_;
+  DbIndex forward_, reverse_;
+  ContinuationTable continuation_;
+  DbField angl_, csky_, rsta_, poza_, rstc_, pozc_, loup_, type_, clen_, cind_;
+  HomographGroup group_;
+  PairCache pairCache_;
+
+  // Scan run.
+  std::unique_ptr<DbSequentialReader> scanReader_;
+  struct RawColumn {
+    int offset = 0, width = 0;
+  };
+  RawColumn RawColumnOf(const char* name) const;
+  RawColumn scanHead_, scanPointer_, scanPosition_, scanType_;
+  std::string scanText_;
+  long scanCounter_ = 0;
+  bool scanActive_ = false;
+};
+
+}  // namespace vokra
