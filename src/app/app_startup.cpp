@@ -5,7 +5,7 @@
 #include "app/restart_handover.h"
 #include "app/skins.h"
 #include "app/ui_language.h"
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "keyboard/keyboard_settings.h"
 #include "keyboard/system_layouts.h"
 #include "platform/messages.h"

@@ -1,7 +1,7 @@
 #include "app/base_word_lookup.h"
 
 #include "app/list_display.h"
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "text/case_tables.h"
 #include "text/text_helpers.h"
 

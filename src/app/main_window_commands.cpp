@@ -17,7 +17,7 @@
 #include "app/qt_text.h"
 #include "app/skins.h"
 #include "app/word_list_view.h"
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "platform/messages.h"
 #include "platform/settings/autostart.h"
 #include "platform/settings/data_file_search.h"

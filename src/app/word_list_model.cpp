@@ -2,7 +2,7 @@
 
 #include "app/list_display.h"
 #include "app/qt_text.h"
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "text/text_helpers.h"
 
 namespace vokra {

@@ -4,7 +4,7 @@
 #include "app/list_display.h"
 #include "app/lookup_history.h"
 #include "app/main_options.h"
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "text/alphabet.h"
 #include "text/case_tables.h"
 #include "text/text_helpers.h"

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "dictionary/phonetic.h"
+#include "dictionary/forms/phonetic.h"
 
 namespace vokra {
 

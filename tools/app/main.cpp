@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/app_startup.h"
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 
 int main(int argc, char** argv) {
   vokra::CDictEngine engine;

@@ -107,6 +107,7 @@ class CDictEngine {
   bool HasContinuation() const { return continuation_.isOpen(); }
   bool HasLoup() const { return loup_.valid(); }
   bool HasType() const { return type_.valid(); }
+  bool HasLabel() const { return clen_.valid(); }
   int StepLimit() const { return stepLimit_; }
   // Case-folding mode of the similar-word search: LOUP, limit active, L = 0.
   bool CaseFolding() const { return loup_.valid() && limitActive_ && stepLimit_ == 0; }
