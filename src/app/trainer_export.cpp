@@ -4,7 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/trainer_export_dialogs.h"
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "trainer/add_to_trainer.h"
 
 namespace vokra {

@@ -13,7 +13,7 @@
 
 #include "app/main_window.h"
 #include "app/skins.h"
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "platform/message_sink.h"
 #include "platform/messages.h"
 #include "platform/profile.h"

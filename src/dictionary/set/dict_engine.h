@@ -103,6 +103,7 @@ class CDictEngine {
   // ---- State -------------------------------------------------------------
   int Direction() const { return direction_; }
   char Tag() const { return tag_; }
+  const std::string& Path() const { return path_; }
   int LanguageNumber() const { return languageNumber_; }
   bool HasContinuation() const { return continuation_.isOpen(); }
   bool HasLoup() const { return loup_.valid(); }
@@ -111,6 +112,7 @@ class CDictEngine {
   int StepLimit() const { return stepLimit_; }
   // Case-folding mode of the similar-word search: LOUP, limit active, L = 0.
   bool CaseFolding() const { return loup_.valid() && limitActive_ && stepLimit_ == 0; }
+  DbContext& Context() { return context_; }
   DbTable& MainTable() { return main_; }
   vokra::SetCompanions& Companions() { return *companions_; }
 
