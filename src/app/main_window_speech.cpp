@@ -6,7 +6,7 @@
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/word_list_view.h"
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 
 namespace vokra {
 

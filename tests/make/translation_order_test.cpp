@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "english_word_counts.h"
 #include "first_translation_check.h"
 #include "set_writer.h"

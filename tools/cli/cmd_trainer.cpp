@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "command.h"
-#include "dictionary/set_companions.h"
+#include "dictionary/set/set_companions.h"
 #include "set_session.h"
 #include "text/text_helpers.h"
 #include "trainer/add_to_trainer.h"

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "dictionary/dict_engine.h"
+#include "dictionary/set/dict_engine.h"
 #include "text/case_tables.h"
 #include "text/codepage.h"
 #include "text/text_helpers.h"
