@@ -56,6 +56,10 @@ CDictEngine::~CDictEngine() {
   companions_.reset();
 }
 
+void CDictEngine::ReplaceCompanions(std::unique_ptr<vokra::SetCompanions> companions) {
+  companions_ = companions ? std::move(companions) : MakeSetCompanions();
+}
+
 std::string CDictEngine::ForwardIndexPath(const std::string& path) const {
   return WithoutExtension(path) + MessageString(kMsgIndexSuffix);
 }

@@ -115,6 +115,8 @@ class CDictEngine {
   DbContext& Context() { return context_; }
   DbTable& MainTable() { return main_; }
   vokra::SetCompanions& Companions() { return *companions_; }
+  // Replaces the companions (null: the default ones).
+  void ReplaceCompanions(std::unique_ptr<vokra::SetCompanions> companions);
 
  private:
   bool OpenFiles(const std::string& path);
