@@ -26,8 +26,12 @@ class AppProcessTest : public testing::Test {
     environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString((dir_ / "runtime").string()));
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment_.insert(QStringLiteral("VOKRADIR"), QString::fromStdString(dir_.path().string()));
+    // The restart socket lives in the runtime folder: probe the one the children use.
+    savedRuntime_ = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", (dir_ / "runtime").string().c_str());
   }
   void TearDown() override {
+    qputenv("XDG_RUNTIME_DIR", savedRuntime_);
     for (QProcess* process : {&first_, &second_}) {
       if (process->state() != QProcess::NotRunning) {
         process->kill();
@@ -55,6 +59,7 @@ class AppProcessTest : public testing::Test {
 
   test::ScratchDir dir_;
   QProcessEnvironment environment_;
+  QByteArray savedRuntime_;
   QProcess first_, second_;
 };
 
