@@ -55,6 +55,12 @@ TEST(PhraseQueryText, NormalisingFindingAndScoring) {
   EXPECT_EQ(ScoreSentence("the big dog barks", three), 50201);
   EXPECT_EQ(ScoreSentence("the big dog sleeps", three), 0);
   EXPECT_EQ(ScoreSentence("barks the big dog", three), 1);
+  // One word is always in order: also where only a form of it stands, or
+  // where it stands next to a bracket.
+  const PhraseQuery one = ParsePhraseQuery("dum");
+  EXPECT_EQ(ScoreSentence("v dome", one), 200);
+  EXPECT_EQ(ScoreSentence("stoji (dum)", one), 50200);
+  EXPECT_EQ(ScoreSentence("velky dum stoji", one), 50200);
 }
 
 class PhraseTablesTest : public ::testing::Test {
@@ -206,6 +212,20 @@ TEST_F(PhraseTablesTest, HomeSideWordsWidenThroughFormsAndSynonyms) {
   EXPECT_EQ(other.text, "an old shed");
   EXPECT_EQ(other.starts[0], static_cast<int>(typed.text.size()));
   EXPECT_EQ(sink.blocks[1].items[0].starts[0], 8);  // "dome", the form
+}
+
+TEST_F(PhraseTablesTest, OneWordHomeQueryScoresFormAndBracketHitsInOrder) {
+  Write({{"in the house", "v dome"}, {"it stands", "stoji (dum)"}, {"a big house", "velky dum stoji"}});
+  WordFormsAndSynonyms();
+  ASSERT_EQ(tables.Open(kEnglish), 1);
+  const auto results = Search("dum", 1);
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(results[0].home, "stoji (dum)");
+  EXPECT_EQ(results[0].score, 50200);
+  EXPECT_EQ(results[1].home, "velky dum stoji");
+  EXPECT_EQ(results[1].score, 50200);
+  EXPECT_EQ(results[2].home, "v dome");
+  EXPECT_EQ(results[2].score, 200);
 }
 
 TEST_F(PhraseTablesTest, FewerThanTwentyWithBothWordsAreToppedUp) {

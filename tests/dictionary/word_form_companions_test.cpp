@@ -30,7 +30,7 @@ class WordFormCompanionsTest : public ::testing::Test {
 
 TEST_F(WordFormCompanionsTest, OpenSetLoadsWordFormsGrammarAndPronunciations) {
   const std::string set = test::CreateSet(data_.path());
-  test::WriteFile(program_ / "COR.EN", "went\\\\go<v>\nchildren\\\\child*\n");
+  test::WriteFile(program_ / "COR.EN", "went\\\\go<v>\nchildren\\\\child*\n\x9E" "enami\\\\\x9E" "ena\n");
   test::WriteFile(program_ / "GRAMEN.EN", "house\\1\ngo\\14\n");
   test::WriteFile(data_ / "ENCZ.GRM", "\x01house [haus]\x01go [g\xB6\xA6]\x01");
   test::WriteFile(data_ / "CZEN.GRM", "\x01house [HOUSE]\x01");
@@ -43,6 +43,11 @@ TEST_F(WordFormCompanionsTest, OpenSetLoadsWordFormsGrammarAndPronunciations) {
   EXPECT_TRUE(engine.Companions().BaseForm("children", &form));
   EXPECT_EQ(form, "child*");
   EXPECT_FALSE(engine.Companions().BaseForm("walked", &form));
+  // A form typed with a capital, held in lower case ("Ženami").
+  EXPECT_TRUE(engine.Companions().BaseForm("\x8E" "enami", &form));
+  EXPECT_EQ(form, "\x9E" "ena");
+  EXPECT_TRUE(engine.Companions().BaseForm("Went", &form));
+  EXPECT_EQ(form, "go");
   EXPECT_TRUE(engine.Companions().PronunciationLine("go house", "", &line));
   EXPECT_EQ(line, " [g\xB6\xA6 haus]");
 

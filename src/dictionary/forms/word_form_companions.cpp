@@ -3,6 +3,7 @@
 #include "dictionary/forms/grm_file.h"
 #include "platform/folders.h"
 #include "platform/messages.h"
+#include "text/case_tables.h"
 
 namespace vokra {
 namespace {
@@ -50,7 +51,10 @@ void WordFormCompanions::AbortGrammarLoad() { grammar_.RequestAbort(); }
 
 bool WordFormCompanions::BaseForm(const std::string& typed, std::string* form) {
   std::string gender;
-  return wordForms_.LookupWordForm(typed, kWordFormBase, form, &gender) == 1;
+  if (wordForms_.LookupWordForm(typed, kWordFormBase, form, &gender) == 1) return true;
+  // "Ženami" typed at the start of a sentence: the table holds "ženami".
+  const std::string lowered = ToLowerCE(typed);
+  return lowered != typed && wordForms_.LookupWordForm(lowered, kWordFormBase, form, &gender) == 1;
 }
 
 bool WordFormCompanions::PronunciationLine(const std::string& phrase, const std::string& gender,

@@ -22,7 +22,8 @@ class WordFormCompanions : public SetCompanions {
   void AbortGrammarLoad() override;
   void SetOpenSet(int direction, const std::string& dataFolder) override;
 
-  // Part 0 of the word-form text of `typed` (the base before "<").
+  // Part 0 of the word-form text of `typed` (the base before "<"); when
+  // the table lacks the form as typed, that of the form lower-cased.
   bool BaseForm(const std::string& typed, std::string* form) override;
   bool PronunciationLine(const std::string& phrase, const std::string& gender,
                          std::string* line) override;

@@ -125,9 +125,13 @@ int ScoreSentence(std::string_view sentence, const PhraseQuery& query) {
   for (size_t i = 2; i < query.words.size(); ++i)
     if (FindQueryWord(sentence, searchForm(query.words[i])) >= 0) ++score;
 
+  // A one-word query is in order whatever the sentence holds: the sentence
+  // may have been reached through a form or a synonym of the word, or hold
+  // it next to a bracket.
   bool inOrder = true;
   int from = 0;
-  for (const PhraseWord& word : query.words) {
+  for (size_t i = 0; query.words.size() > 1 && i < query.words.size(); ++i) {
+    const PhraseWord& word = query.words[i];
     const int at = FindQueryWord(sentence, searchForm(word), from);
     if (at < 0) {
       inOrder = false;
