@@ -284,17 +284,58 @@ TEST_F(DictSet, DeletedCounterKeepsReservedBytes) {
   EXPECT_EQ(header.substr(0, 218), "1" + std::string(217, ' '));
   EXPECT_EQ(header.substr(218), "WXYZ");
 
-  // Delete and undelete.
+  // Delete and undelete count themselves, each once.
   engine.GoRecord(a);
   ASSERT_EQ(engine.DeletePair(), 0);
   EXPECT_TRUE(engine.MainTable().deleted());
-  ASSERT_EQ(engine.AdjustDeletedCount(1), 0);
+  EXPECT_EQ(engine.DeletedCount(), 2);
+  ASSERT_EQ(engine.DeletePair(), 0);
+  EXPECT_EQ(engine.DeletedCount(), 2) << "a deleted record is not counted again";
   EXPECT_FALSE(engine.UndeletePair(0));
   EXPECT_FALSE(engine.UndeletePair(engine.RecordCount() + 1));
   EXPECT_TRUE(engine.UndeletePair(a));
   EXPECT_FALSE(engine.MainTable().deleted());
   EXPECT_EQ(engine.DeletedCount(), 1);
+  EXPECT_TRUE(engine.UndeletePair(a));
+  EXPECT_EQ(engine.DeletedCount(), 1) << "nothing recalled, nothing counted";
   EXPECT_EQ(PartText(path, 1).substr(218), "WXYZ");
+}
+
+TEST_F(DictSet, EditsThatCannotBeWrittenFailAndChangeNothing) {
+  auto translations = [](CDictEngine& engine, long a, long b) {
+    std::vector<std::string> out;
+    for (long record : {a, b}) {
+      engine.GoRecord(record);
+      out.push_back(Read(engine).translation);
+    }
+    return out;
+  };
+  const std::vector<std::string> unchanged = {"banka", "b\xF8" "eh"};
+  {
+    const std::string path = CreateSet(dir_.path());
+    CDictEngine engine;
+    ASSERT_TRUE(engine.OpenSet("EN", path, 0, 0));
+    const long a = AddPair(engine, "bank", "banka");
+    const long b = AddPair(engine, "bank", "b\xF8" "eh");
+    CDictEngine other;
+    ASSERT_TRUE(other.OpenSet("EN", path, 0, 0));
+    ASSERT_EQ(other.MainTable().lock(a), 0);
+    // B is written first; A is held, so B gets its own entry back.
+    EXPECT_EQ(engine.SwapPairs(a, b), kLockedByOther);
+    EXPECT_EQ(translations(engine, a, b), unchanged);
+
+    engine.GoRecord(a);
+    EXPECT_EQ(engine.DeletePair(), kLockedByOther);
+    EXPECT_FALSE(engine.MainTable().deleted());
+    EXPECT_EQ(engine.DeletedCount(), 0);
+    other.MainTable().unlock();
+    engine.GoRecord(a);
+    ASSERT_EQ(engine.DeletePair(), 0);
+    ASSERT_EQ(other.MainTable().lock(a), 0);
+    EXPECT_FALSE(engine.UndeletePair(a));
+    EXPECT_TRUE(engine.MainTable().deleted());
+    EXPECT_EQ(engine.DeletedCount(), 1);
+  }
 }
 
 TEST_F(DictSet, CounterWithoutContinuationLivesInTheControlRecord) {

@@ -266,6 +266,10 @@ TEST_F(Lookup, InsertPairAfterCopiesOrEmptiesTheRest) {
   EXPECT_EQ(test::TrimmedRight(pair.headword), "river bank");
   EXPECT_EQ(test::TrimmedRight(pair.translation), "");
   EXPECT_EQ(engine.RecordCount(), first + 2);
+  // A headword the set cannot store adds no record at all.
+  EXPECT_EQ(engine.InsertPairAfter(false, std::string(300, 'q')), kPairTooLong);
+  EXPECT_EQ(engine.RecordCount(), first + 2);
+  EXPECT_EQ(engine.DeletedCount(), 0);
 }
 
 // Every headword of a generated 20,000-pair set is found by typing it.

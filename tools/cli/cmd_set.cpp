@@ -137,7 +137,6 @@ int RunDelete(const std::vector<std::string>& args, bool undelete) {
   const int rc = engine.DeletePair();
   if (rc == kLockedByOther) return Busy(record);
   if (rc != 0) return Fail("cannot delete record " + std::to_string(record));
-  engine.AdjustDeletedCount(1);
   return kExitOk;
 }
 

@@ -66,7 +66,15 @@ class CDictEngine {
   // negative code; nothing is written when the texts cannot be stored.
   int WritePair(const std::string& headword, const std::string& translation,
                 const std::string& type, const std::string& label);
+  // Marks the current record deleted and counts it in the deleted-pair
+  // counter (AdjustDeletedCount(1)); callers do not adjust the counter
+  // themselves. 0 (also for a record already deleted), kLockedByOther, or a
+  // negative code; on failure the record and the counter stay as they were.
   int DeletePair();
+  // Recalls a deleted record and takes it off the counter (-1). True when
+  // the record is a pair record again (also when it was not deleted); false
+  // for a number outside the table or when a write failed, the record and
+  // the counter then as they were.
   bool UndeletePair(long recordNumber);
 
   // ---- Lookup ------------------------------------------------------------
@@ -87,7 +95,16 @@ class CDictEngine {
   void GroupFirst();
 
   // ---- Editing helpers ---------------------------------------------------
+  // Appends a copy of the current pair (only its headword without keepRest)
+  // with a new headword (empty: the old one; "\x01": none) and makes it
+  // current. 0, or the failure; texts the set cannot store are refused
+  // before anything is appended, and a record whose write failed later is
+  // left deleted (and counted), never as a visible blank pair.
   int InsertPairAfter(bool keepRest, const std::string& headword);
+  // Exchanges the places of two entries with the same headword: 1 when done,
+  // 0 when the headwords differ or a record is out of range, else the code of
+  // the write that failed (kLockedByOther or a negative code), both records
+  // then left as they were.
   int SwapPairs(long recordA, long recordB);
 
   // ---- Scans -------------------------------------------------------------
@@ -129,6 +146,12 @@ class CDictEngine {
   GrammarFiles GrammarFilesFor(const std::string& path) const;
 
   // Pairs.
+  // The two sides as the record stores them: alphabet codes, first letters
+  // lowered, and the LOUP capitals flag.
+  struct EncodedPair {
+    std::string foreign, home, capitals;
+  };
+  int EncodePair(const std::string& headword, const std::string& translation, EncodedPair* out) const;
   std::string_view StoredHeadwordColumn();
   std::string JoinRest(std::string_view head, std::string_view pointer, char position);
   bool JoinRestInto(std::string_view head, std::string_view pointer, char position, std::string* text);
@@ -139,6 +162,15 @@ class CDictEngine {
   bool ForeignHeadwords() const { return direction_ == 0; }
   char CapitalClassOf(std::string& text) const;
   int ColumnWidth(const DbField& field) const;
+
+  // Editing.
+  struct SwapEntry {
+    long record;
+    WordPair pair;
+    std::string order, capitals;  // CIND and LOUP as read
+  };
+  // Writes `from` into `record` as SwapPairs moves it; 0 or the failure.
+  int PutEntry(long record, const SwapEntry& from);
 
   // Moves.
   int PlainSkip(long n);

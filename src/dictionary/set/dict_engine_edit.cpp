@@ -25,15 +25,18 @@ int CDictEngine::InsertPairAfter(bool keepRest, const std::string& headword) {
   if (!IsOpen()) return kNoSetOpen;
   WordPair pair;
   ReadPair(&pair);
-  if (int rc = AppendRecord(main_, {}); rc != 0) return rc;
   if (headword == "\x01")
     pair.headword.clear();
   else if (!headword.empty())
     pair.headword = headword;
   if (!keepRest) pair.translation.clear(), pair.type.clear(), pair.label.clear();
+  EncodedPair encoded;
+  if (int rc = EncodePair(pair.headword, pair.translation, &encoded); rc != 0) return rc;
+  if (int rc = AppendRecord(main_, {}); rc != 0) return rc;
   int rc = WritePair(pair.headword, pair.translation, pair.type, pair.label);
   if (rc == 0 && continuation_.isOpen() && cind_.valid())
     rc = LockedWrite(main_, [&] { return cind_.assign(std::string(1, kOrderInserted)); });
+  if (rc != 0) DeletePair();
   group_.reset();
   return rc;
 }
@@ -42,12 +45,8 @@ int CDictEngine::SwapPairs(long recordA, long recordB) {
   if (!IsOpen()) return 0;
   const long count = main_.recCount();
   if (recordA < 1 || recordB < 1 || recordA > count || recordB > count) return 0;
-  struct Entry {
-    long record;
-    WordPair pair;
-    std::string order, capitals;
-  } a{recordA, {}, {}, {}}, b{recordB, {}, {}, {}};
-  for (Entry* e : {&a, &b}) {
+  SwapEntry a{recordA, {}, {}, {}}, b{recordB, {}, {}, {}};
+  for (SwapEntry* e : {&a, &b}) {
     main_.go(e->record);
     ReadPair(&e->pair);
     e->order = cind_.valid() ? std::string(cind_.str()) : std::string();
@@ -57,28 +56,33 @@ int CDictEngine::SwapPairs(long recordA, long recordB) {
                         ? ComparableCore(a.pair.headword) == ComparableCore(b.pair.headword)
                         : a.pair.headword == b.pair.headword;
   if (!same) return 0;
-  if (direction_ == 1 && continuation_.isOpen()) {
-    // Only the order bytes change places.
-    for (auto [to, from] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
-      main_.go(to->record);
-      LockedWrite(main_, [&] { return cind_.valid() ? cind_.assign(from->order) : 0; });
-    }
-    group_.reset();
-    return 1;
+  // B takes A's entry, then A takes B's; when a write fails, what was
+  // already written is put back.
+  int rc = PutEntry(b.record, a);
+  if (rc == 0) {
+    rc = PutEntry(a.record, b);
+    if (rc != 0) PutEntry(a.record, a);
   }
-  for (auto [to, from] : {std::pair{&b, &a}, std::pair{&a, &b}}) {
-    main_.go(to->record);
-    if (continuation_.isOpen()) {
-      LockedWrite(main_, [&] {
-        if (cind_.valid()) cind_.assign(from->order);
-        if (loup_.valid()) loup_.assign(from->capitals);
-        return 0;
-      });
-    }
-    WritePair(from->pair.headword, from->pair.translation, from->pair.type, from->pair.label);
-  }
+  if (rc != 0) PutEntry(b.record, b);
   group_.reset();
-  return 1;
+  return rc == 0 ? 1 : rc;
+}
+
+// In direction 1 with a continuation table only the order byte moves; in
+// direction 0 the order and capitals bytes and the pair; without a
+// continuation table the pair.
+int CDictEngine::PutEntry(long record, const SwapEntry& from) {
+  if (int rc = main_.go(record); rc != 0) return rc;
+  if (continuation_.isOpen()) {
+    const bool orderOnly = direction_ == 1;
+    const int rc = LockedWrite(main_, [&] {
+      if (cind_.valid()) cind_.assign(from.order);
+      if (!orderOnly && loup_.valid()) loup_.assign(from.capitals);
+      return 0;
+    });
+    if (rc != 0 || orderOnly) return rc;
+  }
+  return WritePair(from.pair.headword, from.pair.translation, from.pair.type, from.pair.label);
 }
 
 }  // namespace vokra

@@ -176,11 +176,8 @@ int CDictEngine::WriteSide(const std::string& encoded, DbField& column, DbField&
   return 0;
 }
 
-int CDictEngine::WritePair(const std::string& headword, const std::string& translation,
-                           const std::string& type, const std::string& label) {
-  if (!IsOpen()) return kNoSetOpen;
-  const long record = main_.recNo();
-  if (main_.eof() || record < 1 || record > main_.recCount()) return kErrStructure;
+int CDictEngine::EncodePair(const std::string& headword, const std::string& translation,
+                            EncodedPair* out) const {
   std::string a = TrimRight(direction_ == 1 ? translation : headword);
   std::string c = TrimRight(direction_ == 1 ? headword : translation);
   std::string flag;
@@ -214,6 +211,22 @@ int CDictEngine::WritePair(const std::string& headword, const std::string& trans
         return kPairTooLong;
     }
   }
+  out->foreign = std::move(a);
+  out->home = std::move(c);
+  out->capitals = std::move(flag);
+  return 0;
+}
+
+int CDictEngine::WritePair(const std::string& headword, const std::string& translation,
+                           const std::string& type, const std::string& label) {
+  if (!IsOpen()) return kNoSetOpen;
+  const long record = main_.recNo();
+  if (main_.eof() || record < 1 || record > main_.recCount()) return kErrStructure;
+  EncodedPair encoded;
+  if (int rc = EncodePair(headword, translation, &encoded); rc != 0) return rc;
+  const std::string& a = encoded.foreign;
+  const std::string& c = encoded.home;
+  const std::string& flag = encoded.capitals;
 
   return LockedWrite(main_, [&]() -> int {
     // Read the record again under the lock.
@@ -245,15 +258,25 @@ int CDictEngine::WritePair(const std::string& headword, const std::string& trans
 
 int CDictEngine::DeletePair() {
   if (!IsOpen() || main_.eof() || main_.recNo() < 1) return kNoSetOpen;
-  return LockedWrite(main_, [&] { return main_.deleteRecord(); });
+  if (main_.deleted()) return 0;
+  const long record = main_.recNo();
+  if (int rc = LockedWrite(main_, [&] { return main_.deleteRecord(); }); rc != 0) return rc;
+  // The counter follows the mark; a mark the counter cannot follow is undone.
+  if (int rc = AdjustDeletedCount(1); rc != 0) {
+    if (main_.go(record) == 0) LockedWrite(main_, [&] { return main_.recall(); });
+    return rc;
+  }
+  return 0;
 }
 
 bool CDictEngine::UndeletePair(long recordNumber) {
   if (!IsOpen() || recordNumber < 1 || recordNumber > main_.recCount()) return false;
   if (main_.go(recordNumber) != 0) return false;
-  if (main_.deleted()) {
-    int rc = LockedWrite(main_, [&] { return main_.recall(); });
-    if (rc == 0) AdjustDeletedCount(-1);
+  if (!main_.deleted()) return true;
+  if (LockedWrite(main_, [&] { return main_.recall(); }) != 0) return false;
+  if (AdjustDeletedCount(-1) != 0) {
+    if (main_.go(recordNumber) == 0) LockedWrite(main_, [&] { return main_.deleteRecord(); });
+    return false;
   }
   return true;
 }
