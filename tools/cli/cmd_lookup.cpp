@@ -11,66 +11,13 @@
 
 #include "command.h"
 #include "dictionary/forms/phonetic.h"
+#include "dictionary/set/plain_lookup.h"
 #include "dictionary/set/set_companions.h"
 #include "set_session.h"
-#include "text/case_tables.h"
 #include "text/text_helpers.h"
 
 namespace vokra::cli {
 namespace {
-
-// The word-form text as a second lookup word: trimmed, cut before "*" and "/".
-std::string BaseLookupWord(const std::string& form) {
-  std::string base = TrimLeft(TrimRight(form));
-  base = base.substr(0, base.find_first_of("*/"));
-  return TrimRight(base);
-}
-
-// The current headword as the main window compares it: trailing blanks
-// removed, cut before "(" and "/", trailing blanks removed again.
-std::string ComparableHeadword(CDictEngine& engine) {
-  std::string head;
-  engine.ReadPair(&head, nullptr, nullptr, nullptr);
-  head = TrimRight(head);
-  return TrimRight(head.substr(0, head.find_first_of("(/")));
-}
-
-bool StartsWith(const std::string& text, const std::string& head) {
-  return text.compare(0, head.size(), head) == 0;
-}
-
-// The main window's rule for trying the base form: always when nothing was
-// found; after a hit only when the headword reached is neither the typed word
-// nor a phrase starting with it (e.g. "psa" landing on "psací deska").
-bool FallbackWanted(CDictEngine& engine, const std::string& input, int found) {
-  if (!found) return true;
-  const std::string typed = ToLowerCE(TrimRight(input));
-  const std::string head = ComparableHeadword(engine);
-  return head != typed && !StartsWith(head, typed + " ") && !StartsWith(typed + " ", head);
-}
-
-// Looks the base form of the input up; keeps the first record unless the
-// base form's own entry is reached. Returns the found flag; *base is the base
-// form when it was used, else empty.
-int BaseFormLookup(CDictEngine& engine, const std::string& input, int found, std::string* base) {
-  base->clear();
-  std::string form;
-  if (!engine.Companions().BaseForm(input, &form)) return found;
-  form = TrimLeft(TrimRight(form));
-  const bool starred = form.find('*') != std::string::npos;
-  const std::string word = BaseLookupWord(form);
-  if (word.empty()) return found;
-  const long remembered = engine.CurrentRecord();
-  if (engine.FindTyped(word)) {
-    const std::string head = ComparableHeadword(engine);
-    if (head == word || (!starred && StartsWith(word + " ", head))) {
-      *base = word;
-      return 1;
-    }
-  }
-  engine.GoRecord(remembered);
-  return found;
-}
 
 constexpr const char* kUsage = "lookup SET.DBF [--direction 0|1] [--rows N] [--raw] [--base-word] WORD";
 
@@ -86,12 +33,11 @@ int RunLookup(const std::vector<std::string>& args) {
   if (!ParseSideText(engine, parsed.words[0], engine.Direction() == 0, &word))
     return Fail("bad escape in \"" + parsed.words[0] + "\"");
 
-  int found = engine.FindTyped(word);
-  std::string base;
-  if (parsed.baseWord && FallbackWanted(engine, word, found)) found = BaseFormLookup(engine, word, found, &base);
-  std::printf("found\t%d\n", found);
-  if (!base.empty())
-    std::printf("base\t%s\n", ShowSideText(engine, base, engine.Direction() == 0, parsed.raw).c_str());
+  const PlainLookupResult result = PlainLookup(engine, word, parsed.baseWord);
+  std::printf("found\t%d\n", result.found);
+  if (!result.baseWord.empty())
+    std::printf("base\t%s\n",
+                ShowSideText(engine, result.baseWord, engine.Direction() == 0, parsed.raw).c_str());
 
   WordPair first;
   engine.ReadPair(&first);
