@@ -246,7 +246,19 @@ class Vokra:
         xdotool("windowmove", "--sync", self.window, str(x), str(y))
 
     def close(self, timeout=15.0):
-        """Asks the window to close (WM_DELETE_WINDOW) and waits for the process to end."""
+        """Asks the window to close (WM_DELETE_WINDOW) and waits for the process to end.
+        A request that arrives while the program is still starting may be lost, so it
+        is sent again every few seconds, as a user would click again."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self._send_delete()
+            try:
+                return self.process.wait(min(3.0, max(0.1, deadline - time.monotonic())))
+            except subprocess.TimeoutExpired:
+                if time.monotonic() >= deadline:
+                    return self.wait_exit(0.1)
+
+    def _send_delete(self):
         d = xdisplay.Display()
         window = d.create_resource_object("window", int(self.window))
         protocols = d.intern_atom("WM_PROTOCOLS")
@@ -256,7 +268,6 @@ class Vokra:
         window.send_event(event, event_mask=X.NoEventMask)
         d.flush()
         d.close()
-        return self.wait_exit(timeout)
 
     def wait_exit(self, timeout=15.0):
         try:
