@@ -83,9 +83,9 @@ bool RunFontDialog(QWidget* parent, DisplayFonts* fonts, bool* homeChanged, bool
     const QFont chosen = QFontDialog::getFont(&ok, ToQFont(record.font), &dialog, Msg(120132),
                                               QFontDialog::ScalableFonts | QFontDialog::NonScalableFonts);
     if (!ok) return;
-    FontSpec spec = FromQFont(chosen, record.font.charset);
-    spec.size = std::clamp(spec.size, 5, 25);
-    fonts->Replace(row, spec);
+    FontSpec chosenFont = FromQFont(chosen, record.font.charset);
+    chosenFont.size = std::clamp(chosenFont.size, 5, 25);
+    fonts->Replace(row, chosenFont);
     (row == 0 ? *homeChanged : *otherChanged) = true;
     records->item(row)->setText(describe(row));
   });

@@ -38,22 +38,22 @@ const FontSpec& DisplayFonts::FontOf(const std::string& code) const {
   return records_.front().font;
 }
 
-QFont ToQFont(const FontSpec& spec) {
-  QFont font(QString::fromStdString(spec.face));
-  font.setPointSize(spec.size);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
+QFont ToQFont(const FontSpec& fontSpec) {
+  QFont font(QString::fromStdString(fontSpec.face));
+  font.setPointSize(fontSpec.size);
+  font.setBold(fontSpec.bold);
+  font.setItalic(fontSpec.italic);
   return font;
 }
 
 FontSpec FromQFont(const QFont& font, int charset) {
-  FontSpec spec;
-  spec.face = font.family().toStdString().substr(0, 31);
-  spec.size = font.pointSize() > 0 ? font.pointSize() : 14;
-  spec.bold = font.weight() != QFont::Normal;
-  spec.italic = font.italic();
-  spec.charset = charset;
-  return spec;
+  FontSpec fontSpec;
+  fontSpec.face = font.family().toStdString().substr(0, 31);
+  fontSpec.size = font.pointSize() > 0 ? font.pointSize() : 14;
+  fontSpec.bold = font.weight() != QFont::Normal;
+  fontSpec.italic = font.italic();
+  fontSpec.charset = charset;
+  return fontSpec;
 }
 
 }  // namespace vokra

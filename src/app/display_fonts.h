@@ -31,7 +31,7 @@ class DisplayFonts {
   std::vector<FontRecord> records_;
 };
 
-QFont ToQFont(const FontSpec& spec);
+QFont ToQFont(const FontSpec& fontSpec);
 // The font chosen in a font chooser, keeping the record's character set.
 FontSpec FromQFont(const QFont& font, int charset);
 
