@@ -32,6 +32,14 @@
 namespace vokra {
 namespace {
 
+// A status-bar pane keeps its catalog name for assistive technology and
+// offers the text it shows as its description.
+void ShowInPane(QLabel* pane, const QString& text) {
+  if (pane->text() == text) return;
+  pane->setText(text);
+  pane->setAccessibleDescription(text);
+}
+
 constexpr int kInputPollMs = 300;
 constexpr int kHistoryCommitMs = 5000;
 constexpr int kTypeTipMs = 200;
@@ -363,8 +371,8 @@ void MainWindow::Poll() {
   }
   const KeyboardSettings keyboard = KeyboardSettings::Load(Profile());
   const int keyboardMessage = keyboard.type == 1 ? (keyboard.system ? 8 : 5) : (keyboard.system ? 7 : 0);
-  keyboardPane_->setText(keyboardMessage ? Msg(keyboardMessage) : QString());
-  countPane_->setText(entryCount());
+  ShowInPane(keyboardPane_, keyboardMessage ? Msg(keyboardMessage) : QString());
+  ShowInPane(countPane_, entryCount());
   if (options_.On(MainOption::FillInputFromList) && selectionChanged_) CopyListWordToInput();
   selectionChanged_ = false;
   ShowSelectedEntry();
@@ -395,7 +403,7 @@ std::string MainWindow::SelectedPronunciationLine() const {
 void MainWindow::ShowSelectedEntry() {
   const QString shown = QString::fromStdString(
       PhoneticToIpa(SelectedPronunciationLine(), CodePageOfSide(engine_.LanguageNumber(), true)));
-  if (pronunciation_->text() != shown) pronunciation_->setText(shown);
+  ShowInPane(pronunciation_, shown);
 }
 
 void MainWindow::OnEnter() { commands_.Run(32848); }

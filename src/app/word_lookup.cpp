@@ -1,10 +1,10 @@
 #include "app/word_lookup.h"
 
-#include "app/base_word_lookup.h"
 #include "app/list_display.h"
 #include "app/lookup_history.h"
 #include "app/main_options.h"
 #include "dictionary/set/dict_engine.h"
+#include "dictionary/set/plain_lookup.h"
 #include "text/alphabet.h"
 #include "text/case_tables.h"
 #include "text/text_helpers.h"
@@ -102,22 +102,12 @@ LookupResult WordLookup::PlainLookup(const std::string& text, bool recordHistory
   LookupResult result;
   if (!engine_.IsOpen()) return result;
   result.ran = true;
-  int found = engine_.FindTyped(text);
-  if (options_.On(MainOption::BaseWord)) found = BaseWordLookup(engine_, text, found, &result.baseForm);
-  result.found = found != 0;
+  const PlainLookupResult plain = vokra::PlainLookup(engine_, text, options_.On(MainOption::BaseWord));
+  result.found = plain.found != 0;
+  result.baseForm = plain.baseWord;
   if (recordHistory) history_.Record(engine_.CurrentRecord());
-  if (notify && !result.found && options_.On(MainOption::WordNotFound)) result.showNotice = NoticeDue(text);
+  result.showNotice = notify && plain.wordMissing && options_.On(MainOption::WordNotFound);
   return result;
-}
-
-// Not found by the index: the notice is due unless the headword reached is
-// the typed word after all (case, brackets or a longer headword aside).
-bool WordLookup::NoticeDue(const std::string& text) {
-  const std::string typed = ToLowerCE(TrimRight(text));
-  const std::string head = ToLowerCE(TrimRight(CurrentHeadword(engine_)));
-  const std::string core = CoreHeadword(head);
-  auto cut = [&](const std::string& s) { return s.size() > typed.size() ? s.substr(0, typed.size()) : std::string(); };
-  return typed != head && typed != core && typed != cut(head) && typed != cut(core);
 }
 
 }  // namespace vokra

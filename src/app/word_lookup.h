@@ -43,7 +43,6 @@ class WordLookup {
 
  private:
   bool MatchesHeadword(const std::string& typed, size_t* commonPrefix);
-  bool NoticeDue(const std::string& text);
 
   CDictEngine& engine_;
   const MainOptions& options_;

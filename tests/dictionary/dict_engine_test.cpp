@@ -133,7 +133,7 @@ TEST_F(DictSet, WithoutContinuationTheSetIsReadOnlyAndStoresWholeTexts) {
   std::string path2, count;
   engine.EntryCount(&path2, &count);
   EXPECT_EQ(path2, path);
-  EXPECT_EQ(count, "2");
+  EXPECT_EQ(count, "1");
 }
 
 // Texts survive a write and a read in both directions: long texts, "("
@@ -274,12 +274,12 @@ TEST_F(DictSet, DeletedCounterKeepsReservedBytes) {
   AddPair(engine, "two", "dva");
   std::string count;
   engine.EntryCount(nullptr, &count);
-  EXPECT_EQ(count, "0") << "3 records, 7 deleted: never below 0";
+  EXPECT_EQ(count, "0") << "2 pairs, 7 deleted: never below 0";
   engine.GoRecord(a);
   ASSERT_EQ(engine.AdjustDeletedCount(-6), 0);
   EXPECT_EQ(engine.CurrentRecord(), a) << "the current record is kept";
   engine.EntryCount(nullptr, &count);
-  EXPECT_EQ(count, "2");
+  EXPECT_EQ(count, "1");
   const std::string header = PartText(path, 1);
   EXPECT_EQ(header.substr(0, 218), "1" + std::string(217, ' '));
   EXPECT_EQ(header.substr(218), "WXYZ");
@@ -346,13 +346,13 @@ TEST_F(DictSet, CounterWithoutContinuationLivesInTheControlRecord) {
   ASSERT_TRUE(engine.OpenSet("EN", path, 0, 0));
   std::string count;
   engine.EntryCount(nullptr, &count);
-  EXPECT_EQ(count, "1");
+  EXPECT_EQ(count, "0");
   AddPair(engine, "one", "jedna");
   AddPair(engine, "two", "dva");
   ASSERT_EQ(engine.AdjustDeletedCount(2), 0);
   EXPECT_EQ(engine.DeletedCount(), 2);
   engine.EntryCount(nullptr, &count);
-  EXPECT_EQ(count, "1");
+  EXPECT_EQ(count, "0");
 }
 
 TEST_F(DictSet, EmptyMainTableCountsZero) {

@@ -44,20 +44,23 @@ TEST_F(PlainLookupTest, BaseFormRules) {
     int found;
     const char* base;  // the base form used, "" when none
     const char* head;  // where the engine stands
+    bool missing;      // the word-not-found notice is due
   } cases[] = {
       // Not found as typed: the base form's entry.
-      {"goes", true, 1, "go", "go"},
-      {"goes", false, 0, "", "go"},
+      {"goes", true, 1, "go", "go", false},
+      {"goes", false, 0, "", "go", true},
       // Found as a phrase starting with the typed word: kept, no fallback.
-      {"went", true, 1, "", "went over"},
+      {"went", true, 1, "", "went over", false},
       // Found, but on a longer word ("children's day"): the base form wins;
       // its "*" asks for the exact headword, which "child" is.
-      {"children", true, 1, "child", "child"},
+      {"children", true, 1, "child", "child", false},
       // A starred base form reaching only a longer headword does not count:
       // back to where the typed word led.
-      {"kids", true, 0, "", "kid glove"},
+      {"kids", true, 0, "", "kid glove", true},
       // The typed word itself: no fallback.
-      {"go", true, 1, "", "go"},
+      {"go", true, 1, "", "go", false},
+      // Nothing like it: the notice is due with or without the fallback.
+      {"gx", true, 0, "", "go", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + (c.fallback ? " with fallback" : ""));
@@ -65,6 +68,7 @@ TEST_F(PlainLookupTest, BaseFormRules) {
     EXPECT_EQ(result.found, c.found);
     EXPECT_EQ(result.baseWord, c.base);
     EXPECT_EQ(test::CurrentHeadword(engine_), c.head);
+    EXPECT_EQ(result.wordMissing, c.missing);
   }
 }
 

@@ -283,7 +283,9 @@ long CDictEngine::DeletedCount() {
 void CDictEngine::EntryCount(std::string* path, std::string* count) {
   if (path) *path = path_;
   if (!count) return;
-  long entries = IsOpen() ? main_.recCount() - DeletedCount() : 0;
+  // The control record (record 1) holds no pair and is not counted.
+  const long records = IsOpen() ? main_.recCount() : 0;
+  long entries = records > 0 ? records - 1 - DeletedCount() : 0;
   if (entries < 0) entries = 0;
   *count = std::to_string(entries);
 }

@@ -51,7 +51,8 @@ class CDictEngine {
   bool IsOpen() const { return !path_.empty(); }
   bool IsReadOnly() const { return readOnly_; }
   bool IsLabelEnabled() const { return labelEnabled_; }
-  // The set path and the number of entries as decimal text.
+  // The set path and the number of pairs as decimal text: the records after
+  // the control record less the deleted-pair counter, never below 0.
   void EntryCount(std::string* path, std::string* count);
   // Adds delta to the deleted-pair counter; keeps the current record.
   int AdjustDeletedCount(long delta);

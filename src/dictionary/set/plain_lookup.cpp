@@ -14,14 +14,19 @@ std::string BaseLookupWord(const std::string& form) {
   return TrimRight(base);
 }
 
-// The current headword as the main window compares it: trailing blanks
-// removed, cut before "(" and "/", trailing blanks removed again.
-std::string ComparableHeadword(CDictEngine& engine) {
+std::string CurrentHeadword(CDictEngine& engine) {
   std::string head;
   engine.ReadPair(&head, nullptr, nullptr, nullptr);
-  head = TrimRight(head);
+  return TrimRight(head);
+}
+
+// A headword without trailing blanks, cut before "(" and "/".
+std::string HeadwordCore(const std::string& head) {
   return TrimRight(head.substr(0, head.find_first_of("(/")));
 }
+
+// The current headword as the look-up compares it.
+std::string ComparableHeadword(CDictEngine& engine) { return HeadwordCore(CurrentHeadword(engine)); }
 
 bool StartsWith(const std::string& text, const std::string& head) {
   return text.compare(0, head.size(), head) == 0;
@@ -54,6 +59,18 @@ bool BaseFormFound(CDictEngine& engine, const std::string& typed, std::string* b
   return false;
 }
 
+// Not found by the index, but the headword reached may still be the typed
+// word (case, brackets or a longer headword aside).
+bool WordMissing(CDictEngine& engine, const std::string& typed) {
+  const std::string lowered = ToLowerCE(TrimRight(typed));
+  const std::string head = ToLowerCE(CurrentHeadword(engine));
+  const std::string core = HeadwordCore(head);
+  auto cut = [&](const std::string& s) {
+    return s.size() > lowered.size() ? s.substr(0, lowered.size()) : std::string();
+  };
+  return lowered != head && lowered != core && lowered != cut(head) && lowered != cut(core);
+}
+
 }  // namespace
 
 PlainLookupResult PlainLookup(CDictEngine& engine, const std::string& typed, bool baseWordFallback) {
@@ -63,6 +80,7 @@ PlainLookupResult PlainLookup(CDictEngine& engine, const std::string& typed, boo
   if (baseWordFallback && FallbackWanted(engine, typed, result.found) &&
       BaseFormFound(engine, typed, &result.baseWord))
     result.found = 1;
+  result.wordMissing = !result.found && WordMissing(engine, typed);
   return result;
 }
 

@@ -12,6 +12,12 @@
 // base form itself, or (for a base form without "*") a headword that the base
 // form followed by a blank starts with. Otherwise the engine goes back to the
 // record the typed text reached.
+//
+// The word-not-found notice is due when nothing was found and the headword
+// the engine stands on is not the typed word after all: the typed text
+// (trailing blanks removed, lower-cased) equals neither the headword
+// (trailing blanks removed, lower-cased), nor that headword cut before "("
+// and "/", nor either of the two cut to the typed length.
 #include <string>
 
 #include "dictionary/set/dict_engine.h"
@@ -24,6 +30,9 @@ struct PlainLookupResult {
   // The base form whose entry the engine now stands on; empty when the typed
   // text's own place was kept.
   std::string baseWord;
+  // Nothing was found and the headword reached is not the typed word either:
+  // the word-not-found notice is due (when the user wants it).
+  bool wordMissing = false;
 };
 
 // Looks `typed` (text of the headword side, in the set's code page) up on the
