@@ -1,10 +1,12 @@
 #include "app/app_startup.h"
 
+#include "app/first_start.h"
 #include "app/help_window.h"
 #include "app/qt_message_sink.h"
 #include "app/restart_handover.h"
 #include "app/skins.h"
 #include "app/ui_language.h"
+#include "app_firstrun/dictionary_maker_dialog.h"
 #include "dictionary/set/dict_engine.h"
 #include "keyboard/keyboard_settings.h"
 #include "keyboard/system_layouts.h"
@@ -42,9 +44,14 @@ std::string ChooseDictionary(const std::string& stored, CommandLine& line) {
     if (n >= 0 && n < 13) code = MessageString(kFirstDictionary + n);
   }
   if (!code.empty() && DataFileExists(code)) return code;
+  const std::string reachable = FirstReachableDictionary();
+  return reachable.empty() ? MessageString(kFirstDictionary) : reachable;
+}
+
+std::string FirstReachableDictionary() {
   for (int n = kFirstDictionary; n <= kLastDictionary; ++n)
     if (!MessageString(n).empty() && DataFileExists(MessageString(n))) return MessageString(n);
-  return MessageString(kFirstDictionary);
+  return {};
 }
 
 bool ActivateEnglishLayoutAtStart(SystemLayouts& layouts, const KeyboardSettings& settings) {
@@ -93,6 +100,7 @@ bool VokraApp::InitInstance(const std::vector<std::string>& arguments) {
     if (window_) window_->BringToFront();
   });
   ApplySkin(GetSetting(Setting::Skin));
+  MakeDictionaryWhenMissing(app::DictionaryMakerPath());
 
   MainWindowStart start;
   const std::string tag = GetSettingText(Setting::DictionaryTag);

@@ -19,6 +19,8 @@ struct KeyboardSettings;
 // (0..12 -> message string 2002 + n); when its data file is missing, the
 // first of message strings 2002..2014 that has one, else 2002.
 std::string ChooseDictionary(const std::string& stored, CommandLine& line);
+// The first of message strings 2002..2014 whose data file exists; "" when none.
+std::string FirstReachableDictionary();
 
 // Activates an installed English layout at start when remapping is on and
 // system layouts are not followed. True when the layout changed.
