@@ -37,7 +37,7 @@ QAction* CommandTable::Action(int id) const {
 
 void CommandTable::Run(int id) {
   auto it = actions_.find(id);
-  if (it == actions_.end()) return;
+  if (it == actions_.end() || suspended_) return;
   Entry& entry = entries_[it->second];
   if (!entry.definition.run || (entry.definition.enabled && !entry.definition.enabled())) return;
   entry.definition.run();

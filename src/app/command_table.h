@@ -36,8 +36,12 @@ class CommandTable {
   void Add(const CommandDefinition& definition);
   QAction* Action(int id) const;
   bool Has(int id) const { return actions_.count(id) != 0; }
-  // Runs a command as if chosen (nothing when disabled).
+  // Runs a command as if chosen (nothing when disabled or suspended).
   void Run(int id);
+  // While suspended (a wait that keeps the events flowing), chosen
+  // commands are dropped.
+  void SetSuspended(bool suspended) { suspended_ = suspended; }
+  bool Suspended() const { return suspended_; }
 
   // A menu from a list of identifiers; 0 is a separator.
   void FillMenu(QMenu* menu, const std::vector<int>& ids) const;
@@ -54,6 +58,7 @@ class CommandTable {
   std::vector<Entry> entries_;
   std::map<int, size_t> actions_;
   std::map<int, QActionGroup*> groups_;
+  bool suspended_ = false;
 };
 
 }  // namespace vokra

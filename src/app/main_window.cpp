@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/list_display.h"
+#include "app/main_window_capture.h"
 #include "app/main_window_speech.h"
 #include "app/qt_text.h"
 #include "app/window_rect.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(CDictEngine& engine, const MainWindowStart& start, QWidge
 
   BuildWidgets();
   speech_ = std::make_unique<MainWindowSpeech>(*this, engine_);
+  capture_ = std::make_unique<MainWindowCapture>(*this, engine_);
   BuildCommands();
   BuildMenus();
   ReadPlacement();
@@ -279,6 +281,7 @@ void MainWindow::ApplyListColours() {
 
 void MainWindow::Started() {
   input_->setFocus();
+  capture_->Started();
   if (!startWord_.empty()) {
     input_->setText(QString::fromStdString(startWord_));
     LookupInput(true);
@@ -303,6 +306,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   poll_.stop();
   historyTimer_.stop();
   tipTimer_.stop();
+  capture_->Closing();
   typeTip_->hide();
   thumbTip_->hide();
   SaveWindowSettings();

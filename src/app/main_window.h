@@ -27,6 +27,7 @@ class QToolBar;
 namespace vokra {
 
 class CDictEngine;
+class MainWindowCapture;
 class MainWindowSpeech;
 class WordListView;
 
@@ -66,6 +67,7 @@ class MainWindow : public QMainWindow {
   QString pronunciation() const;
   QString entryCount() const;
   int skin() const { return skin_; }
+  MainWindowCapture& capture() { return *capture_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -166,6 +168,7 @@ class MainWindow : public QMainWindow {
   QListWidget* historyPopup_ = nullptr;
   QTimer poll_, historyTimer_, tipTimer_;
   std::unique_ptr<MainWindowSpeech> speech_;
+  std::unique_ptr<MainWindowCapture> capture_;
 };
 
 }  // namespace vokra

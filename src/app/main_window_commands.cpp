@@ -13,6 +13,7 @@
 #include "app/help_window.h"
 #include "app/list_display.h"
 #include "app/main_window.h"
+#include "app/main_window_capture.h"
 #include "app/main_window_speech.h"
 #include "app/qt_text.h"
 #include "app/skins.h"
@@ -39,7 +40,7 @@ constexpr std::pair<int, int> kDictionaryCommands[] = {
 // disabled (clipboard and capture, editing, searches, keyboard settings,
 // the history dialog).
 const std::vector<std::vector<int>> kLaterCommands = {
-    {1000}, {32906}, {129}, {32852}, {32867}, {32930}, {131, 32849}, {134, 32869}, {32877},
+    {131, 32849}, {134, 32869}, {32877},
     {32904}, {123, 32841}, {32902}, {32899}, {124, 32840}, {125, 32842}, {5000},
     {127, 32845}, {128, 32846}, {32999}, {33000}, {33002}, {33003}, {1200, 32876}, {32797}};
 
@@ -59,9 +60,6 @@ void MainWindow::BuildCommands() {
   auto open = [this] { return SetOpen(); };
   c.Add({{32848, 121}, [this] { LookupInput(true); input_->setFocus(); }, open});
   c.Add({{57643, 122}, [this] { input_->undo(); input_->setFocus(); }});
-  c.Add({{57635, 119}, [this] { input_->cut(); input_->setFocus(); }});
-  c.Add({{57634, 120}, [this] { input_->copy(); input_->setFocus(); }});
-  c.Add({{57637}, [this] { input_->clear(); input_->paste(); input_->setFocus(); }});
   c.Add({{32836}, [this] { input_->clear(); input_->setFocus(); }});
   c.Add({{32900, 126}, [this] { CopyListWordToInput(); }, open});
   c.Add({{32896, 130}, [this] { LookupTranslationOtherWay(); }, open});
@@ -139,6 +137,7 @@ void MainWindow::BuildCommands() {
   c.Add({{32844}, [this] { close(); }});
   c.Add({{182, 32905}, [this] { AddSelectedToTrainer(); }, open});
   speech_->AddCommands(c);
+  capture_->AddCommands(c);
   for (const std::vector<int>& ids : kLaterCommands) c.Add({ids, {}});
   c.UpdateStates();
 }

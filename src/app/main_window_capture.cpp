@@ -1,0 +1,190 @@
+#include "app/main_window_capture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "app/main_window.h"
+#include "app/qt_event_pump.h"
+#include "app/qt_text.h"
+#include "app/word_list_view.h"
+#include "capture/normalise_spaces.h"
+#include "capture/wait_pumping.h"
+#include "dictionary/set/dict_engine.h"
+#include "text/codepage.h"
+
+namespace vokra {
+
+MainWindowCapture::MainWindowCapture(MainWindow& window, CDictEngine& engine)
+    : window_(window),
+      engine_(engine),
+      desktop_(&window),
+      paste_(clipboard_, *this),
+      watch_(paste_, state_),
+      capture_(paste_, desktop_, state_,
+               [this](unsigned ms) {
+                 QtEventPump pump(&window_.commands());
+                 WaitPumping(&pump, ms);
+               }),
+      copy_(clipboard_) {
+  window_.input()->installEventFilter(this);
+}
+
+MainWindowCapture::~MainWindowCapture() = default;
+
+void MainWindowCapture::AddCommands(CommandTable& commands) {
+  auto open = [this] { return engine_.IsOpen(); };
+  QLineEdit* input = window_.input();
+  commands.Add({{57637}, [this] { PasteCommand(); }});
+  commands.Add({{57635, 119}, [this, input] {
+                  if (!CopyInputSelection(true)) input->cut();
+                  input->setFocus();
+                }});
+  commands.Add({{57634, 120}, [this, input] {
+                  if (!CopyInputSelection(false)) input->copy();
+                  input->setFocus();
+                }});
+  commands.Add({{1000}, [this] { CopyListItem(1000); }, open});
+  commands.Add({{32906}, [this] { CopyListItem(32906); }, open});
+  commands.Add({{129}, [this] { CaptureSelection(); }, open});
+  MainOptions& options = window_.options();
+  commands.Add({{32852},
+                 [this, &options] {
+                   options.Toggle(MainOption::WatchClipboard);
+                   // Any change of watching also makes the clipboard paste at start.
+                   options.Set(MainOption::PasteClipboardAtStart, true);
+                   SetClipboardWatch(options.On(MainOption::WatchClipboard));
+                 },
+                 {}, [&options] { return options.On(MainOption::WatchClipboard); }});
+  for (const auto& [id, option] : {std::pair{32867, MainOption::PasteClipboardAtStart},
+                                   std::pair{32930, MainOption::ConvertHtmlOnPaste}}) {
+    commands.Add({{id}, [&options, option = option] { options.Toggle(option); }, {},
+                  [&options, option = option] { return options.On(option); }});
+  }
+}
+
+void MainWindowCapture::Started() {
+  const MainOptions& options = window_.options();
+  SetClipboardWatch(options.On(MainOption::WatchClipboard));
+  if (options.On(MainOption::PasteClipboardAtStart)) {
+    if (state_.startClipboardConsumed) {
+      state_.startClipboardConsumed = false;
+    } else {
+      SetInputText(NormaliseSpaces(paste_.PlainText()));
+    }
+  }
+  watch_.SetWindowReady(true);
+}
+
+void MainWindowCapture::Closing() {
+  watch_.SetWindowReady(false);
+  SetClipboardWatch(false);
+}
+
+void MainWindowCapture::SetClipboardWatch(bool on) {
+  if (on == Watching()) return;
+  if (on)
+    watching_ = connect(&clipboard_, &QtClipboard::ChangedElsewhere, this, [this] { watch_.OnClipboardChanged(); });
+  else
+    disconnect(watching_), watching_ = {};
+}
+
+void MainWindowCapture::CaptureSelection() { capture_.CaptureSelection(); }
+
+void MainWindowCapture::PasteCommand() {
+  QLineEdit* input = window_.input();
+  input->clear();
+  paste_.PasteIntoInput();
+  input->setFocus();
+  // The box changed as if typed into: the list follows.
+  if (!input->text().isEmpty()) emit input->textEdited(input->text());
+}
+
+void MainWindowCapture::CopyListItem(int commandId) {
+  const int row = window_.list()->SelectedRow();
+  if (row < 0 || row >= window_.model().rowCount()) return;
+  const int column = commandId == 1000 ? WordListModel::Translation : WordListModel::Headword;
+  const int direction = window_.options().Direction();
+  const bool czech = (column == WordListModel::Translation) == (direction == 0);
+  const int language = engine_.LanguageNumber();
+  const std::string text =
+      ToUtf8(ListItemForClipboard(window_.model().Text(row, column)), CodePageOfSide(language, !czech));
+  if (czech) {
+    copy_.CopyHomeText(text);
+  } else if (UsesRichCopy(language)) {
+    const QFont& font = window_.list()->delegate()->FontOf(column);
+    copy_.CopyRichText(text, language, {font.family().toStdString(), font.pointSize()});
+  } else {
+    copy_.CopyForeignText(text, direction);
+  }
+}
+
+bool MainWindowCapture::CopyInputSelection(bool cut) {
+  QLineEdit* input = window_.input();
+  const int language = engine_.LanguageNumber();
+  if (window_.options().Direction() != 0 || !UsesRichCopy(language)) return false;
+  const std::string text = input->selectedText().toStdString();
+  const QFont& font = window_.list()->delegate()->FontOf(WordListModel::Headword);
+  copy_.CopyRichText(text, language, {font.family().toStdString(), font.pointSize()});
+  if (cut && input->hasSelectedText()) input->del();
+  return true;
+}
+
+bool MainWindowCapture::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_.input() && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste) && window_.options().On(MainOption::ConvertHtmlOnPaste)) {
+      paste_.PasteIntoInput();
+      return true;
+    }
+    if (key->matches(QKeySequence::Copy)) return CopyInputSelection(false);
+    if (key->matches(QKeySequence::Cut)) return CopyInputSelection(true);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+// ---- The window as the capture sees it ------------------------------------
+
+CaptureOptions MainWindowCapture::Options() const {
+  const MainOptions& options = window_.options();
+  return {options.On(MainOption::ConvertHtmlOnPaste), options.On(MainOption::AlwaysOnTop),
+          options.On(MainOption::PasteClipboardAtStart)};
+}
+
+std::string MainWindowCapture::InputText() const { return window_.input()->text().toStdString(); }
+
+void MainWindowCapture::SetInputText(const std::string& utf8) {
+  window_.input()->setText(QString::fromStdString(utf8));
+}
+
+void MainWindowCapture::InsertIntoInput(const std::string& utf8) {
+  window_.input()->insert(QString::fromStdString(utf8));
+}
+
+void MainWindowCapture::FocusInput() { window_.input()->setFocus(); }
+
+void MainWindowCapture::LookupInput(bool firstPass) {
+  window_.LookupInput(firstPass);
+  if (selectOnRefresh_) window_.input()->selectAll();
+  selectOnRefresh_ = false;
+}
+
+bool MainWindowCapture::IsActive() const { return window_.isActiveWindow(); }
+
+bool MainWindowCapture::IsMinimised() const { return window_.isMinimized(); }
+
+void MainWindowCapture::Restore() {
+  if (window_.isMinimized()) window_.BringToFront();
+}
+
+void MainWindowCapture::BringToFront() {
+  window_.BringToFront();
+  desktop_.ActivateOwnWindow();
+}
+
+void MainWindowCapture::ShowBusy(bool on) {
+  if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
+}  // namespace vokra

@@ -1,0 +1,128 @@
+// The main window's clipboard commands offscreen: the paste with the HTML
+// conversion, watching the clipboard while another window is active, the
+// copy commands of the list with Czech letters, and the option commands.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "app/main_window_capture.h"
+#include "app/word_list_view.h"
+#include "dictionary/dict_test_set.h"
+#include "platform/messages.h"
+#include "support/fixtures.h"
+#include "text/codepage.h"
+
+namespace vokra {
+namespace {
+
+class MainWindowCaptureTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    LoadInterfaceLanguage("EN", [](const std::string& utf8) { return FromUtf8(utf8, CodePage::Cp1250); });
+    setenv("VOKRADIR", dir_.path().c_str(), 1);
+    const std::string path = test::CreateSet(dir_.path());
+    {
+      CDictEngine writer;
+      ASSERT_TRUE(writer.OpenSet("EN", path, 0, 0));
+      for (const auto& [foreign, czech] : {std::pair{"cat", "ko\xE8ka"}, std::pair{"dog", "pes"},
+                                           std::pair{"horse", "k\xF9\xF2"}, std::pair{"house", "d\xF9m"}})
+        ASSERT_GT(test::AddPair(writer, foreign, czech, "n"), 0);
+      writer.CloseSet();
+    }
+    QGuiApplication::clipboard()->clear();
+    MainWindowStart start;
+    start.languageCode = "EN";
+    window_ = std::make_unique<MainWindow>(engine_, start);
+    window_->show();
+    window_->Started();
+  }
+  void TearDown() override {
+    window_.reset();
+    unsetenv("VOKRADIR");
+  }
+
+  void SetOption(int command, bool on) {
+    QAction* action = window_->commands().Action(command);
+    ASSERT_TRUE(action && action->isEnabled()) << command;
+    if (action->isChecked() != on) window_->commands().Run(command);
+    ASSERT_EQ(action->isChecked(), on) << command;
+  }
+  static void PutHtml(const QString& html, const QString& text = {}) {
+    auto* data = new QMimeData;
+    data->setHtml(html);
+    if (!text.isEmpty()) data->setText(text);
+    QGuiApplication::clipboard()->setMimeData(data);
+  }
+  QString Headword(int row) {
+    return window_->model().data(window_->model().index(row, WordListModel::Headword), Qt::DisplayRole).toString();
+  }
+
+  test::ScratchDir dir_;
+  test::EngineEnvironment environment_{dir_.path()};
+  CDictEngine engine_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(MainWindowCaptureTest, CommandsAreThere) {
+  window_->commands().UpdateStates();
+  for (int id : {57637, 57634, 57635, 1000, 32906, 129, 32852, 32867, 32930})
+    EXPECT_TRUE(window_->commands().Action(id)->isEnabled()) << id;
+}
+
+TEST_F(MainWindowCaptureTest, PasteConvertsWebPageData) {
+  SetOption(32930, true);
+  PutHtml(QStringLiteral("<p>\n  <b>kočka</b>\t</p>"));
+  window_->commands().Run(57637);
+  EXPECT_EQ(window_->input()->text(), QStringLiteral("kočka"));
+  const QMimeData* left = QGuiApplication::clipboard()->mimeData();
+  EXPECT_TRUE(left->hasFormat(QStringLiteral("text/rtf"))) << "the converted rich text stays on the clipboard";
+
+  // Without the conversion the box pastes the plain text as it is.
+  SetOption(32930, false);
+  PutHtml(QStringLiteral("<b>x</b>"), QStringLiteral("dog"));
+  window_->input()->setText(QStringLiteral("old"));
+  window_->commands().Run(57637);
+  EXPECT_EQ(window_->input()->text(), QStringLiteral("dog"));
+}
+
+TEST_F(MainWindowCaptureTest, WatchedClipboardIsLookedUpWhileAnotherWindowIsActive) {
+  SetOption(32852, true);
+  EXPECT_TRUE(window_->capture().Watching());
+  EXPECT_TRUE(window_->options().On(MainOption::PasteClipboardAtStart)) << "set by any change of watching";
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("  house\r\n"));
+  EXPECT_EQ(window_->input()->text(), QStringLiteral("house"));
+  EXPECT_EQ(Headword(window_->list()->SelectedRow()), QStringLiteral("house"));
+
+  // Text too long for a look-up empties the box and looks nothing up.
+  QGuiApplication::clipboard()->setText(QString(241, QLatin1Char('x')).prepend(QStringLiteral("a\t")));
+  EXPECT_EQ(window_->input()->text(), QString());
+
+  SetOption(32852, false);
+  EXPECT_FALSE(window_->capture().Watching());
+  QGuiApplication::clipboard()->setText(QStringLiteral("dog"));
+  EXPECT_EQ(window_->input()->text(), QString());
+}
+
+TEST_F(MainWindowCaptureTest, ListWordsLeaveWithTheirCzechLetters) {
+  window_->input()->setText(QStringLiteral("horse"));
+  window_->LookupInput(true);
+  ASSERT_EQ(Headword(window_->list()->SelectedRow()), QStringLiteral("horse"));
+  window_->commands().Run(1000);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kůň"));
+  window_->commands().Run(32906);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("horse"));
+}
+
+}  // namespace
+}  // namespace vokra
