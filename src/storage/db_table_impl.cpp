@@ -19,8 +19,7 @@ constexpr size_t kCounterEnd = 12;  // free-list head and change counter: bytes 
 }  // namespace
 namespace {
 
-// The byte of an index file that its writers lock while they change it.
-constexpr off_t kIndexUpdateByte = 0x7FFFFFE0;
+constexpr off_t kIndexUpdateByte = IndexImpl::kUpdateByte;
 
 // One tag's key change for a record whose bytes changed.
 struct KeyChange {
@@ -165,6 +164,15 @@ int IndexImpl::lockUpdate(int attempts) {
     unlockUpdate();
     return rc;
   }
+  if (CdxIndex::leftInterrupted(path)) {
+    // A writer was killed in the middle of a change since this open loaded
+    // the index: its half-written nodes are not to be built on. The index
+    // answers no more until the set is opened again (and rebuilt).
+    RecordLock::Unlock(watchFd, kIndexUpdateByte);
+    updateLocked = false;
+    reload();
+    return kErrData;
+  }
   return 0;
 }
 
@@ -263,6 +271,7 @@ int TableImpl::writeChanged() {
   if (!changes.empty()) {
     if (int rc = lockIndexes(); rc != 0) return rc;
     if (int rc = collect(); rc != 0) return rc;
+    if (int rc = markIndexesChanging(); rc != 0) return rc;
   }
   if (int rc = file->writeRecord(recno, record); rc != 0) return rc;
   stored = record;
@@ -292,6 +301,7 @@ int TableImpl::appendCurrent() {
       if (!t->tag->evaluable()) return kErrStructure;
   if (int rc = file->lockAppend(context->lockAttempts); rc != 0) return rc;
   if (int rc = lockIndexes(); rc != 0) return rc;
+  if (int rc = markIndexesChanging(); rc != 0) return rc;
   long number = 0;
   if (int rc = file->append(record, &number); rc != 0) return rc;
   appending = false;
@@ -353,6 +363,12 @@ int TableImpl::flushAll() {
 int TableImpl::lockIndexes() {
   for (auto& index : indexes)
     if (int rc = index->lockUpdate(context->lockAttempts); rc != 0) return rc;
+  return 0;
+}
+
+int TableImpl::markIndexesChanging() {
+  for (auto& index : indexes)
+    if (int rc = index->cdx ? index->cdx->beginChange() : kErrData; rc != 0) return rc;
   return 0;
 }
 

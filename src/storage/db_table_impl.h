@@ -1,6 +1,8 @@
 #pragma once
 // The state behind the table handles: one TableImpl per open table, shared
 // by every DbTable, DbIndex, DbTag and DbField handle that refers to it.
+#include <sys/types.h>
+
 #include <memory>
 #include <optional>
 #include <set>
@@ -29,6 +31,8 @@ class TagImpl {
 // open reloads the index before it next uses it.
 class IndexImpl {
  public:
+  // The byte of an index file that its writers lock while they change it.
+  static constexpr off_t kUpdateByte = 0x7FFFFFE0;
   ~IndexImpl();
   std::unique_ptr<CdxIndex> cdx;
   std::vector<std::shared_ptr<TagImpl>> tags;
@@ -103,6 +107,10 @@ class TableImpl {
   int unlockAll();
   // The update locks of every open index, taken before keys change.
   int lockIndexes();
+  // Marks every open index as being changed before a record whose keys
+  // change is written: a process killed before the keys follow leaves the
+  // index detectably half updated, never silently wrong.
+  int markIndexesChanging();
   // A reload of the selected tag's index when another process changed it.
   int refreshSelected();
   void closeTable();

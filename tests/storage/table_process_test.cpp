@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "storage/cdx/cdx_index.h"
 #include "storage/db_table.h"
 #include "storage/dbf/dbf_file.h"
+#include "storage/index_rebuild.h"
 #include "support/fixtures.h"
 
 namespace vokra {
@@ -339,6 +341,7 @@ TEST(TableProcessTest, WriterKilledMidwayLosesNoRecord) {
     ASSERT_EQ(index.create(table, cdx.string(), "ANGL=ANGL;CSKY=CSKY"), 0);
   }
   std::mt19937 random(11);
+  int rebuiltRounds = 0;
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     Signal started;
@@ -390,16 +393,138 @@ TEST(TableProcessTest, WriterKilledMidwayLosesNoRecord) {
     DbfRecordSource records(*file);
     std::vector<long> keys;
     std::string fault;
-    if (opened != 0 || index.engine()->check(&records, &keys, &fault) != 0) {
-      // Damage noticed: the repair path rebuilds the index.
+    if (opened == 0) {
+      // Opened: the index agrees with the table (a change cut short is never
+      // left unmarked).
+      ASSERT_EQ(index.engine()->check(&records, &keys, &fault), 0) << fault;
+    } else {
+      // Refused: the killed writer's mark is on it, and the repairing open
+      // rebuilds it from the table.
+      ASSERT_EQ(opened, kErrData);
+      ASSERT_TRUE(CdxIndex::leftInterrupted(cdx.string()));
       context.errorCode = 0;
-      index.close();
-      ASSERT_EQ(index.create(table, cdx.string(), "ANGL=ANGL;CSKY=CSKY"), 0);
+      bool rebuilt = false;
+      ASSERT_EQ(OpenIndexRepairing(table, index, cdx.string(), nullptr, &rebuilt), 0);
+      EXPECT_TRUE(rebuilt);
+      ++rebuiltRounds;
     }
     keys.clear();
     ASSERT_EQ(index.engine()->check(&records, &keys, &fault), 0) << fault;
     for (long k : keys) EXPECT_EQ(k, table.recCount());
     table.close();
+  }
+  std::printf("the index was left half updated in %d of 6 rounds\n", rebuiltRounds);
+}
+
+// An index left half updated: a process marks it as being changed and dies.
+void LeaveInterrupted(const std::filesystem::path& cdx) {
+  const pid_t child = Spawn([&] {
+    std::unique_ptr<CdxIndex> index;
+    if (CdxIndex::open(cdx.string(), nullptr, {}, &index) != 0 || index->beginChange() != 0) return 1;
+    ::_exit(0);  // no flush: the mark stays
+  });
+  ASSERT_EQ(ExitStatus(child), 0);
+  ASSERT_TRUE(CdxIndex::leftInterrupted(cdx.string()));
+}
+
+// Opening such an index: a writable table rebuilds it (telling its progress)
+// and opens it; several processes opening it at once rebuild it once; a
+// table opened read-only keeps refusing it.
+TEST(TableProcessTest, IndexLeftHalfUpdatedIsRebuiltOnceByAWritableOpen) {
+  ScratchDir dir;
+  const auto dbf = dir / "k.dbf", cdx = dir / "k.cdx";
+  const long kRecords = 2000;
+  {
+    DbContext context;
+    context.init();
+    DbTable table;
+    MakeTable(dbf, kRecords, context, table);
+    DbIndex index;
+    ASSERT_EQ(index.create(table, cdx.string(), "ANGL=ANGL;CSKY=CSKY"), 0);
+    table.tagSelect(DbTag::first(table));
+
+    // An open that loaded the index before the writer died builds nothing on
+    // its half-written nodes: its next change is refused.
+    LeaveInterrupted(cdx);
+    ASSERT_EQ(table.go(5), 0);
+    EXPECT_EQ(LockedWrite(table, [&] { return DbField(table, "ANGL").assign("changed"); }), kErrData);
+    EXPECT_TRUE(CdxIndex::leftInterrupted(cdx.string()));
+    table.close();
+  }
+  {
+    DbContext context;
+    context.init();
+    DbTable table;
+    ASSERT_EQ(table.open(context, dbf.string()), 0);
+    ASSERT_EQ(table.go(5), 0);
+    EXPECT_EQ(Column(table, "ANGL"), "w5") << "the refused change was not written";
+  }
+  {
+    DbContext context;
+    context.init();
+    context.readOnly = true;
+    DbTable table;
+    ASSERT_EQ(table.open(context, dbf.string()), 0);
+    DbIndex index;
+    bool rebuilt = true;
+    EXPECT_EQ(OpenIndexRepairing(table, index, cdx.string(), nullptr, &rebuilt), kErrData);
+    EXPECT_FALSE(rebuilt);
+    EXPECT_TRUE(CdxIndex::leftInterrupted(cdx.string())) << "a read-only open changes nothing";
+  }
+  {
+    DbContext context;
+    context.init();
+    DbTable table;
+    ASSERT_EQ(table.open(context, dbf.string()), 0);
+    DbIndex index;
+    std::vector<int> told;
+    bool rebuilt = false;
+    ASSERT_EQ(OpenIndexRepairing(table, index, cdx.string(), [&](int percent) { told.push_back(percent); }, &rebuilt), 0);
+    EXPECT_TRUE(rebuilt);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), 0);
+    EXPECT_EQ(told.back(), 100);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    table.tagSelect(DbTag::first(table));
+    ASSERT_EQ(table.seek("w1234"), kSeekFound);
+    EXPECT_EQ(table.recNo(), 1234);
+  }
+
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    LeaveInterrupted(cdx);
+    Signal go[3];
+    std::vector<pid_t> openers;
+    for (Signal& signal : go)
+      openers.push_back(Spawn([&] {
+        DbContext c;
+        c.init();
+        DbTable t;
+        DbIndex i;
+        if (!signal.wait() || t.open(c, dbf.string()) != 0) return 10;
+        bool rebuilt = false;
+        if (OpenIndexRepairing(t, i, cdx.string(), nullptr, &rebuilt) != 0) return 11;
+        t.tagSelect(DbTag::first(t));
+        if (t.seek("w77") != kSeekFound || t.recNo() != 77) return 12;
+        return rebuilt ? 1 : 0;
+      }));
+    for (Signal& signal : go) signal.send();
+    int rebuilds = 0;
+    for (pid_t pid : openers) {
+      const int status = ExitStatus(pid);
+      ASSERT_TRUE(status == 0 || status == 1) << "opener failed with " << status;
+      rebuilds += status;
+    }
+    EXPECT_EQ(rebuilds, 1);
+    std::unique_ptr<DbfFile> file;
+    ASSERT_EQ(DbfFile::open(dbf.string(), {true, false}, &file), 0);
+    DbfRecordSource records(*file);
+    std::unique_ptr<CdxIndex> index;
+    CdxOpenOptions readOnly;
+    readOnly.readOnly = true;
+    ASSERT_EQ(CdxIndex::open(cdx.string(), &file->layout(), readOnly, &index), 0);
+    std::string fault;
+    EXPECT_EQ(index->check(&records, nullptr, &fault), 0) << fault;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/settings/settings_keys.h"
 #include "platform/settings/settings_paths.h"
+#include "storage/index_rebuild.h"
 #include "text/language.h"
 
 namespace vokra {
@@ -142,11 +143,14 @@ void CDictEngine::SelectDirectionTag() {
   main_.tagSelect(tag);
 }
 
-bool CDictEngine::OpenIndex(const std::string& path, DbIndex* index, bool required) {
+bool CDictEngine::OpenIndex(const std::string& path, DbIndex* index, bool required, bool mayRebuild) {
   const std::string file = ExistingFile(path);
   if (!file.empty()) {
     context_.errorCode = 0;
-    int rc = index->open(main_, file);
+    // An index a killed writer left half updated is rebuilt from the main
+    // table when the set may be written; a read-only set refuses it.
+    int rc = mayRebuild ? OpenIndexRepairing(main_, *index, file, rebuildProgress_, nullptr)
+                        : index->open(main_, file);
     if (rc != 0 && context_.errorCode == 0) context_.errorCode = rc;
     if (context_.errorCode < 0) {
       ReportOpenError(context_, kMsgIndexMissing);
@@ -174,9 +178,11 @@ bool CDictEngine::OpenFiles(const std::string& requested) {
     int rc = main_.open(context_, path);
     if (rc != 0 && context_.errorCode == 0) context_.errorCode = rc;
     if (ReportOpenError(context_)) break;
-    if (!OpenIndex(ForwardIndexPath(path), &forward_, requestedDirection_ == 0)) break;
-    if (!OpenIndex(ReverseIndexPath(path), &reverse_, requestedDirection_ == 1)) break;
+    // A set without continuation table is read-only as well.
     const std::string continuation = ExistingFile(WithoutExtension(path) + "2.DBF");
+    const bool mayRebuild = !readOnly_ && !continuation.empty();
+    if (!OpenIndex(ForwardIndexPath(path), &forward_, requestedDirection_ == 0, mayRebuild)) break;
+    if (!OpenIndex(ReverseIndexPath(path), &reverse_, requestedDirection_ == 1, mayRebuild)) break;
     if (!continuation.empty()) {
       rc = continuation_.open(context_, continuation);
       if (rc != 0 && context_.errorCode == 0) context_.errorCode = rc;

@@ -117,6 +117,10 @@ class CDictEngine {
                    const ScanProgress& progress);
   // Where Escape is polled during scans (not owned; null: never interrupted).
   void SetPump(Pump* pump) { pump_ = pump; }
+  // Told (0 to 100 percent) while OpenSet rebuilds an index that a writer
+  // killed in the middle of a change left half updated, so that the program
+  // can show a progress window; the rebuild cannot be interrupted.
+  void SetRebuildProgress(ScanProgress progress) { rebuildProgress_ = std::move(progress); }
 
   // ---- State -------------------------------------------------------------
   int Direction() const { return direction_; }
@@ -138,7 +142,7 @@ class CDictEngine {
 
  private:
   bool OpenFiles(const std::string& path);
-  bool OpenIndex(const std::string& path, DbIndex* index, bool required);
+  bool OpenIndex(const std::string& path, DbIndex* index, bool required, bool mayRebuild);
   void CloseFiles();
   void ReadSearchSettings();
   void SelectDirectionTag();
@@ -192,6 +196,7 @@ class CDictEngine {
   DbContext context_;
   std::unique_ptr<vokra::SetCompanions> companions_;
   Pump* pump_ = nullptr;
+  ScanProgress rebuildProgress_;
 
   // The set, in the order the operations use it.
   std::string path_;

@@ -1,5 +1,6 @@
 #include "storage/cdx/cdx_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -98,6 +99,44 @@ int CdxFile::create(const std::string& path, std::unique_ptr<CdxFile>* out, std:
   return 0;
 }
 
+int CdxFile::rewrite(const std::string& path, std::unique_ptr<CdxFile>* out, std::string* fault) {
+  std::unique_ptr<CdxFile> file(new CdxFile());
+  file->fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (file->fd_ < 0) {
+    *fault = "cannot open " + path + ": " + std::strerror(errno);
+    return kErrOpen;
+  }
+  LockShared(file->fd_, kWriterByte);
+  struct stat st {};
+  if (fstat(file->fd_, &st) != 0) {
+    *fault = "cannot read the size of " + path;
+    return kErrOpen;
+  }
+  std::uint8_t counter[4] = {};
+  if (::pread(file->fd_, counter, sizeof counter, 8) == static_cast<ssize_t>(sizeof counter))
+    file->counterFloor_ = cdx::Get32(counter);
+  file->cutShort_ = true;
+  // The old file's mark (a dead process's) becomes this one's before
+  // anything else is written.
+  if (int result = file->changing(); result != 0) {
+    *fault = "cannot write " + path;
+    return result;
+  }
+  file->size_ = 0;  // everything is allocated anew from the start
+  *out = std::move(file);
+  return 0;
+}
+
+bool CdxFile::leftInterrupted(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::uint8_t mark[8];
+  const bool read = ::pread(fd, mark, sizeof mark, kMarkOffset) == static_cast<ssize_t>(sizeof mark);
+  ::close(fd);
+  return read && std::memcmp(mark, kMarkMagic, 4) == 0 &&
+         !ProcessRuns(static_cast<pid_t>(cdx::Get32(mark + 4)));
+}
+
 int CdxFile::readHeaderFields(std::string* fault) {
   std::uint8_t header[cdx::kTagHeaderSize];
   if (!read(0, header, sizeof header)) {
@@ -192,14 +231,25 @@ int CdxFile::changing() {
   return result;
 }
 
+void CdxFile::stampMark(std::uint8_t* header) {
+  std::memcpy(header + kMarkOffset, kMarkMagic, 4);
+  cdx::Put32(header + kMarkOffset + 4, static_cast<std::uint32_t>(getpid()));
+  marked_ = true;
+}
+
 int CdxFile::saved() {
   if (!marked_) return 0;
   std::uint8_t fields[8];
   if (!read(4, fields, sizeof fields)) return kErrData;
   cdx::Put32(fields, freeHead_ == kNone ? 0 : freeHead_);
-  cdx::Put32(fields + 4, cdx::Get32(fields + 4) + 1);
+  cdx::Put32(fields + 4, std::max(cdx::Get32(fields + 4), counterFloor_) + 1);
   int result = write(4, fields, sizeof fields);
   if (result != 0) return result;
+  if (cutShort_) {
+    // The rest of the old file goes only now that the new one is whole.
+    if (::ftruncate(fd_, static_cast<off_t>(size_)) != 0) return kErrWrite;
+    cutShort_ = false;
+  }
   std::uint8_t clear[8] = {};
   result = write(kMarkOffset, clear, sizeof clear);
   if (result == 0) marked_ = false;

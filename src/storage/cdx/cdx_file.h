@@ -30,6 +30,15 @@ class CdxFile {
                   std::string* fault);
   // A new, empty file (replacing one at path).
   static int create(const std::string& path, std::unique_ptr<CdxFile>* out, std::string* fault);
+  // The file at path written anew in place (re-indexing): it starts empty
+  // for this handle but is not cut short until the next saved(), so that
+  // other processes watching its header never find it empty, and its change
+  // counter goes on from the old file's, so that they see it changed. The
+  // in-use mark is set at once.
+  static int rewrite(const std::string& path, std::unique_ptr<CdxFile>* out, std::string* fault);
+  // True when the file at path carries the in-use mark of a process that
+  // no longer runs (a writer killed in the middle of a change).
+  static bool leftInterrupted(const std::string& path);
 
   bool readOnly() const { return readOnly_; }
   std::uint64_t size() const { return size_; }
@@ -45,6 +54,9 @@ class CdxFile {
 
   // Marks the file as being changed (once until the next saved()).
   int changing();
+  // Puts the in-use mark into a file header about to be written whole
+  // (bytes 0x1E0..0x1E7 of header) and counts the file as marked.
+  void stampMark(std::uint8_t* header);
   // Writes the free list head, bumps the change counter and clears the mark.
   int saved();
   bool changed() const { return marked_; }
@@ -65,6 +77,8 @@ class CdxFile {
   std::uint32_t freeHead_ = kNone;
   bool marked_ = false;
   bool interrupted_ = false;
+  bool cutShort_ = false;           // rewrite: cut the file to size_ at the next saved()
+  std::uint32_t counterFloor_ = 0;  // rewrite: the old file's change counter
   mutable std::string fault_;
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 };

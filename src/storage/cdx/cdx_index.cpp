@@ -87,6 +87,8 @@ int CdxIndex::open(const std::string& path, const RecordLayout* layout, const Cd
   return 0;
 }
 
+bool CdxIndex::leftInterrupted(const std::string& path) { return CdxFile::leftInterrupted(path); }
+
 int CdxIndex::load(const CdxOpenOptions& options) {
   if (file_->interrupted() && !options.acceptInterrupted) {
     file_->setFault("the index was left half updated by an interrupted program; re-index it");
@@ -330,9 +332,12 @@ int CdxIndex::build(const std::vector<CdxTagDefinition>& definitions, CdxRecordS
   }
 
   // Layout: file header, tag headers, directory nodes, then each tag's nodes.
+  // The in-use mark goes into the first header write, so the file is never
+  // without it before it is whole.
   std::uint8_t zero[cdx::kTagHeaderSize] = {};
+  file_->stampMark(zero);
   int result = file_->write(0, zero, sizeof zero);
-  if (result == 0) result = file_->changing();
+  std::memset(zero, 0, sizeof zero);
   if (result != 0) return result;
   for (auto& tag : tags_) {
     result = file_->allocate(cdx::kTagHeaderSize, &tag->headerOffset_);
@@ -431,7 +436,7 @@ int CdxIndex::reindex(CdxRecordSource& records) {
   directory_.reset();
   file_.reset();
   std::string fault;
-  int result = CdxFile::create(path_, &file_, &fault);
+  int result = CdxFile::rewrite(path_, &file_, &fault);
   if (result != 0) return result;
   result = build(definitions, records);
   if (result == 0) result = flush();

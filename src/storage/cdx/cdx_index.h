@@ -169,6 +169,9 @@ class CdxIndex {
   // damaged by an interrupted update).
   static int open(const std::string& path, const RecordLayout* layout, const CdxOpenOptions& options,
                   std::unique_ptr<CdxIndex>* out);
+  // True when the file at path was left half updated by a writer that was
+  // killed in the middle of a change (open refuses it with kErrData).
+  static bool leftInterrupted(const std::string& path);
   // Writes a new index (replacing any file at path) with one tag per
   // definition, built in bulk from the records' sorted keys.
   static int create(const std::string& path, const std::vector<CdxTagDefinition>& tags,
@@ -181,7 +184,9 @@ class CdxIndex {
   CdxTag* findTag(std::string_view name);  // case-insensitive
   std::vector<CdxTagDefinition> definitions() const;
 
-  // Rebuilds every tag from the records (the repair path for a damaged index).
+  // Rebuilds every tag from the records (the repair path for a damaged index),
+  // writing the file anew in place: other opens see its change counter move
+  // and load it again.
   int reindex(CdxRecordSource& records);
   // Marks the file as being changed until the next flush. Call it before
   // writing a table record whose keys will change: a crash between the
