@@ -173,6 +173,17 @@ TEST_F(CliTest, EditsOfARecordAnotherProcessHoldsExitBusy) {
   table.unlock();
   EXPECT_EQ(Run({"set", "read", set_, "2"}).out, "2\tdog\tpes\tn\t\n");  // nothing was written
   EXPECT_EQ(Run({"set", "write", set_, "2", "cat", "kočka", "n"}).status, 0);
+
+  // Undeleting a deleted pair another process holds: busy, not "not there".
+  ASSERT_EQ(Run({"set", "delete", set_, "3"}).status, 0);
+  ASSERT_EQ(table.lock(3), 0);
+  run = Run({"set", "undelete", set_, "3"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_NE(run.err.find("record 3 is locked by another process"), std::string::npos) << run.err;
+  table.unlock();
+  run = Run({"set", "undelete", set_, "3"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Run({"set", "info", set_}).out.find("deleted\t0\n") != std::string::npos, true);
 }
 
 }  // namespace

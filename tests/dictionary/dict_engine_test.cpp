@@ -293,6 +293,7 @@ TEST_F(DictSet, DeletedCounterKeepsReservedBytes) {
   EXPECT_EQ(engine.DeletedCount(), 2) << "a deleted record is not counted again";
   EXPECT_FALSE(engine.UndeletePair(0));
   EXPECT_FALSE(engine.UndeletePair(engine.RecordCount() + 1));
+  EXPECT_EQ(engine.RecallPair(engine.RecordCount() + 1), kNoSuchRecord);
   EXPECT_TRUE(engine.UndeletePair(a));
   EXPECT_FALSE(engine.MainTable().deleted());
   EXPECT_EQ(engine.DeletedCount(), 1);
@@ -333,6 +334,7 @@ TEST_F(DictSet, EditsThatCannotBeWrittenFailAndChangeNothing) {
     ASSERT_EQ(engine.DeletePair(), 0);
     ASSERT_EQ(other.MainTable().lock(a), 0);
     EXPECT_FALSE(engine.UndeletePair(a));
+    EXPECT_EQ(engine.RecallPair(a), kLockedByOther);
     EXPECT_TRUE(engine.MainTable().deleted());
     EXPECT_EQ(engine.DeletedCount(), 1);
   }

@@ -131,7 +131,12 @@ int RunDelete(const std::vector<std::string>& args, bool undelete) {
     std::fprintf(stderr, "vokra-cli: no pair at record %ld\n", record);
     return kExitNotFound;
   }
-  if (undelete) return engine.UndeletePair(record) ? kExitOk : kExitNotFound;
+  if (undelete) {
+    const int rc = engine.RecallPair(record);
+    if (rc == kLockedByOther) return Busy(record);
+    if (rc != 0) return Fail("cannot undelete record " + std::to_string(record) + " (" + std::to_string(rc) + ")");
+    return kExitOk;
+  }
   engine.GoRecord(record);
   if (engine.MainTable().deleted()) return kExitOk;
   const int rc = engine.DeletePair();

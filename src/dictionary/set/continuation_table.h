@@ -20,6 +20,7 @@ namespace vokra {
 constexpr int kPairTooLong = -301;       // a tail longer than one chunk can hold
 constexpr int kContinuationFull = -302;  // no record number left for a new chunk
 constexpr int kNoSetOpen = -303;
+constexpr int kNoSuchRecord = -304;     // a record number outside the table
 
 class ContinuationTable {
  public:

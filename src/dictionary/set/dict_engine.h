@@ -77,6 +77,10 @@ class CDictEngine {
   // for a number outside the table or when a write failed, the record and
   // the counter then as they were.
   bool UndeletePair(long recordNumber);
+  // UndeletePair with the reason of a failure: 0, kNoSuchRecord (outside the
+  // table), kLockedByOther (the record or the counter is held by another
+  // process), kNoSetOpen or another negative code of a write that failed.
+  int RecallPair(long recordNumber);
 
   // ---- Lookup ------------------------------------------------------------
   void FindWord(const std::string& text);

@@ -269,16 +269,19 @@ int CDictEngine::DeletePair() {
   return 0;
 }
 
-bool CDictEngine::UndeletePair(long recordNumber) {
-  if (!IsOpen() || recordNumber < 1 || recordNumber > main_.recCount()) return false;
-  if (main_.go(recordNumber) != 0) return false;
-  if (!main_.deleted()) return true;
-  if (LockedWrite(main_, [&] { return main_.recall(); }) != 0) return false;
-  if (AdjustDeletedCount(-1) != 0) {
+bool CDictEngine::UndeletePair(long recordNumber) { return RecallPair(recordNumber) == 0; }
+
+int CDictEngine::RecallPair(long recordNumber) {
+  if (!IsOpen()) return kNoSetOpen;
+  if (recordNumber < 1 || recordNumber > main_.recCount()) return kNoSuchRecord;
+  if (int rc = main_.go(recordNumber); rc != 0) return rc < 0 ? rc : kNoSuchRecord;
+  if (!main_.deleted()) return 0;
+  if (int rc = LockedWrite(main_, [&] { return main_.recall(); }); rc != 0) return rc;
+  if (int rc = AdjustDeletedCount(-1); rc != 0) {
     if (main_.go(recordNumber) == 0) LockedWrite(main_, [&] { return main_.deleteRecord(); });
-    return false;
+    return rc;
   }
-  return true;
+  return 0;
 }
 
 }  // namespace vokra
