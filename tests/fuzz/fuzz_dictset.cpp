@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "dictionary/set/dict_engine.h"
 #include "dictionary/set/scan_patterns.h"
+#include "dictionary/set/set_companions.h"
 #include "storage/db_table.h"
 
 namespace {
@@ -53,7 +55,10 @@ void Exercise(vokra::CDictEngine& engine) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace fs = std::filesystem;
   if (size < 1) return 0;
-  const fs::path folder = fs::temp_directory_path() / ("vokra-fuzz-dictset-" + std::to_string(getpid()));
+  // The set's files live in memory where the system offers a memory file
+  // system: each input writes and reads four files.
+  static const fs::path scratch = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  const fs::path folder = scratch / ("vokra-fuzz-dictset-" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   const size_t records = 1 + data[0] % 32;
@@ -92,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (int direction : {0, 1}) {
     vokra::CDictEngine engine;
+    // The word forms and grammar beside a set come from the program's own
+    // files, never from the input: the set alone is opened.
+    engine.ReplaceCompanions(std::make_unique<vokra::SetCompanions>());
     if (engine.OpenSet("DE", (folder / "DECZ.DBF").string(), direction, 0)) Exercise(engine);
   }
   fs::remove_all(folder);

@@ -167,9 +167,12 @@ bool CorpusFileCache::ReadChunk(const std::filesystem::path& file, std::int64_t 
     *out = std::string_view(chunk_.get() + at, static_cast<std::size_t>(std::max<std::int64_t>(wantEnd - offset, 0)));
     return true;
   }
-  const std::size_t read = std::max(count, kReadAhead);
+  // No more read-ahead than the file holds from there; the buffer is filled
+  // by the read, so it is not cleared first.
+  const std::size_t left = static_cast<std::size_t>(std::max<std::int64_t>(size - offset, 0));
+  const std::size_t read = std::max(count, std::min(kReadAhead, left));
   if (read > chunkCapacity_) {
-    chunk_ = std::make_unique<char[]>(read);
+    chunk_ = std::make_unique_for_overwrite<char[]>(read);
     chunkCapacity_ = read;
   }
   std::size_t done = 0;
