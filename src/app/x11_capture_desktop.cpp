@@ -92,6 +92,12 @@ bool X11CaptureDesktop::CanSynthesiseKeys() {
   if (!display) return false;
   int eventBase = 0, errorBase = 0, major = 0, minor = 0;
   if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) return false;
+  // A window manager runs while its check window names itself; a manager
+  // that has ended leaves its properties on the root window behind.
+  const Window root = DefaultRootWindow(display);
+  const auto check = ListProperty(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  if (check.empty() || ListProperty(display, check.front(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) != check)
+    return false;
   const auto supported = ListProperty(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
   return Holds(supported, AtomNamed(display, "_NET_ACTIVE_WINDOW")) &&
          Holds(supported, AtomNamed(display, "_NET_CLIENT_LIST_STACKING"));
