@@ -17,6 +17,7 @@
 
 #include "app/list_display.h"
 #include "app/main_window_capture.h"
+#include "app/main_window_searches.h"
 #include "app/main_window_speech.h"
 #include "app/qt_text.h"
 #include "app/window_rect.h"
@@ -70,6 +71,7 @@ MainWindow::MainWindow(CDictEngine& engine, const MainWindowStart& start, QWidge
   BuildWidgets();
   speech_ = std::make_unique<MainWindowSpeech>(*this, engine_);
   capture_ = std::make_unique<MainWindowCapture>(*this, engine_);
+  searches_ = std::make_unique<MainWindowSearches>(*this, engine_);
   BuildCommands();
   BuildMenus();
   ReadPlacement();

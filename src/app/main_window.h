@@ -28,6 +28,7 @@ namespace vokra {
 
 class CDictEngine;
 class MainWindowCapture;
+class MainWindowSearches;
 class MainWindowSpeech;
 class WordListView;
 
@@ -61,6 +62,8 @@ class MainWindow : public QMainWindow {
   CommandTable& commands() { return commands_; }
   MainOptions& options() { return options_; }
   const LookupHistory& history() const { return history_; }
+  LookupHistory& history() { return history_; }
+  MainWindowSearches& searches() { return *searches_; }
   QLineEdit* input() const { return input_; }
   WordListView* list() const { return list_; }
   WordListModel& model() { return model_; }
@@ -169,6 +172,7 @@ class MainWindow : public QMainWindow {
   QTimer poll_, historyTimer_, tipTimer_;
   std::unique_ptr<MainWindowSpeech> speech_;
   std::unique_ptr<MainWindowCapture> capture_;
+  std::unique_ptr<MainWindowSearches> searches_;
 };
 
 }  // namespace vokra

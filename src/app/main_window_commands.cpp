@@ -14,6 +14,7 @@
 #include "app/list_display.h"
 #include "app/main_window.h"
 #include "app/main_window_capture.h"
+#include "app/main_window_searches.h"
 #include "app/main_window_speech.h"
 #include "app/qt_text.h"
 #include "app/skins.h"
@@ -37,12 +38,10 @@ constexpr std::pair<int, int> kDictionaryCommands[] = {
     {32890, 2009}, {32891, 2010}, {32892, 2011}, {32893, 2012}, {32894, 2013}, {32895, 2014}};
 
 // Commands of features still to come: they are in the menus and stay
-// disabled (clipboard and capture, editing, searches, keyboard settings,
-// the history dialog).
+// disabled (editing, phrase search, keyboard settings).
 const std::vector<std::vector<int>> kLaterCommands = {
-    {131, 32849}, {134, 32869}, {32877},
-    {32904}, {123, 32841}, {32902}, {32899}, {124, 32840}, {125, 32842}, {5000},
-    {127, 32845}, {128, 32846}, {32999}, {33000}, {33002}, {33003}, {1200, 32876}, {32797}};
+    {32877}, {123, 32841}, {32902}, {32899}, {124, 32840}, {125, 32842}, {5000},
+    {127, 32845}, {128, 32846}, {32999}, {33000}, {33002}, {33003}, {32797}};
 
 }  // namespace
 
@@ -138,6 +137,7 @@ void MainWindow::BuildCommands() {
   c.Add({{182, 32905}, [this] { AddSelectedToTrainer(); }, open});
   speech_->AddCommands(c);
   capture_->AddCommands(c);
+  searches_->AddCommands(c);
   for (const std::vector<int>& ids : kLaterCommands) c.Add({ids, {}});
   c.UpdateStates();
 }

@@ -57,6 +57,16 @@ void WordListModel::SetRowColours(QColor odd, QColor even) {
   if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
+void WordListModel::SetRows(std::vector<WordListRow> rows, const WordListModel& like) {
+  beginResetModel();
+  rows_ = std::move(rows);
+  languageNumber_ = like.languageNumber_;
+  direction_ = like.direction_;
+  odd_ = like.odd_;
+  even_ = like.even_;
+  endResetModel();
+}
+
 const std::string& WordListModel::Text(int row, int column) const {
   const WordListRow& r = rows_[row];
   switch (column) {

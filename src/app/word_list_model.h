@@ -46,6 +46,9 @@ class WordListModel : public QAbstractTableModel {
   // Refills from the engine's current record.
   void Fill(CDictEngine& engine, int rows, const TypeColours& colours, const ListRules& rules);
   void SetRowColours(QColor odd, QColor even);
+  // Shows the given rows (a result list) in the languages, direction and
+  // row colours of `like`.
+  void SetRows(std::vector<WordListRow> rows, const WordListModel& like);
 
   const WordListRow& Row(int row) const { return rows_[row]; }
   // The single-byte text of a cell, for the input box and the status bar.

@@ -1,0 +1,48 @@
+#pragma once
+// The small window a list search shows while it scans the whole set: what
+// is happening (message strings 1001, 1002), how far the scan is and how
+// many pairs it found. It is the scan's pump: now and then it lets the
+// event loop run (the rest of the program takes no input meanwhile) and
+// reports whether the user pressed Escape or closed it.
+#include <QDialog>
+#include <QElapsedTimer>
+
+#include "platform/pump.h"
+
+class QLabel;
+class QProgressBar;
+
+namespace vokra {
+
+class ProgressWindow : public QDialog, public Pump {
+  Q_OBJECT
+ public:
+  explicit ProgressWindow(QWidget* parent = nullptr);
+
+  // Shows the window and lets it paint.
+  void Open();
+  void SetPercent(int percent) { percent_ = percent; }
+  void SetFound(long found) { found_ = found; }
+  bool Poll() override;
+  bool Stopped() const { return stopped_; }
+  // Takes the events still waiting (an Escape pressed as the scan ended
+  // stays here instead of closing the next window), then hides.
+  void Finish();
+
+ protected:
+  void reject() override;  // Escape
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Show();
+
+  QLabel* count_ = nullptr;
+  QProgressBar* bar_ = nullptr;
+  QElapsedTimer clock_;
+  long polls_ = 0;
+  int percent_ = 0;
+  long found_ = 0;
+  bool stopped_ = false;
+};
+
+}  // namespace vokra
