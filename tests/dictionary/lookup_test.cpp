@@ -385,8 +385,17 @@ TEST_F(Lookup, ListSearchPatternsAndRestsOfLongHeadwords) {
   std::vector<long> found;
   for (bool first = true; engine.ScanForText(first, special, {}) == 1; first = false)
     found.push_back(engine.ScanRecordNumber());
-  engine.ScanEnd();
   EXPECT_EQ(found, (std::vector<long>{longOne, longOne + 2}));
+  // Another open adds a rest to the continuation record this scan has
+  // already read: the next pass of the same scan finds it.
+  CDictEngine other;
+  ASSERT_TRUE(other.OpenSet("EN", path, 0, 0));
+  const long added = AddPair(other, "a later headword, also special", "w");
+  found.clear();
+  for (bool first = true; engine.ScanForText(first, special, {}) == 1; first = false)
+    found.push_back(engine.ScanRecordNumber());
+  engine.ScanEnd();
+  EXPECT_EQ(found, (std::vector<long>{longOne, longOne + 2, added}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ int ContinuationTable::open(DbContext& context, const std::string& path) {
 }
 
 void ContinuationTable::close() {
+  holdTexts(false);
   if (table_.isOpen()) {
     table_.flush();
     table_.close();
@@ -34,14 +35,38 @@ std::string ContinuationTable::partText(long record) {
   return std::string(part_.str(), static_cast<size_t>(partWidth()) < 256 ? partWidth() : 256);
 }
 
-std::string ContinuationTable::rest(long record, int position) {
-  if (record <= 0 || position < 1) return {};
-  std::string text = partText(record);  // empty when there is no such record
+namespace {
+
+// The chunk at position p (1-based index of its first text byte) of a
+// record's PART text; empty when the length byte names no chunk that fits.
+std::string_view ChunkAt(std::string_view text, int position) {
   const int width = static_cast<int>(text.size());
   if (position >= width) return {};
   const int length = static_cast<unsigned char>(text[position - 1]) - 32;
   if (length <= 0 || length > width - 1 || position + length > width) return {};
-  return text.substr(position, length);
+  return text.substr(static_cast<size_t>(position), static_cast<size_t>(length));
+}
+
+}  // namespace
+
+std::string ContinuationTable::rest(long record, int position) {
+  if (record <= 0 || position < 1) return {};
+  if (!holding_) return std::string(ChunkAt(partText(record), position));  // empty: no such record
+  if (static_cast<size_t>(record) >= held_.size()) held_.resize(static_cast<size_t>(record) + 1);
+  std::optional<std::string>& text = held_[static_cast<size_t>(record)];
+  if (!text) text = partText(record);
+  std::string_view chunk = ChunkAt(*text, position);
+  if (chunk.empty()) {
+    // Another process may have added the chunk to the record since it was read.
+    text = partText(record);
+    chunk = ChunkAt(*text, position);
+  }
+  return std::string(chunk);
+}
+
+void ContinuationTable::holdTexts(bool on) {
+  holding_ = on;
+  held_.clear();
 }
 
 long ParseCounter(const std::string& text) {
@@ -70,6 +95,7 @@ std::string CounterText(long value, const std::string& old, size_t width, size_t
 long ContinuationTable::counter() { return ParseCounter(partText(1)); }
 
 int ContinuationTable::addToCounter(long delta) {
+  held_.clear();
   if (!isOpen() || table_.go(1) != 0) return kErrStructure;
   return LockedWrite(table_, [&] {
     // Read again under the lock: another process may have changed it.
@@ -79,6 +105,7 @@ int ContinuationTable::addToCounter(long delta) {
 }
 
 int ContinuationTable::appendPart(const std::string& text, long* record) {
+  held_.clear();
   int rc = AppendRecord(table_, [&] { return part_.assign(text); });
   if (rc == 0) *record = table_.recNo();
   return rc;
@@ -86,6 +113,7 @@ int ContinuationTable::appendPart(const std::string& text, long* record) {
 
 int ContinuationTable::placeChunk(const std::string& chunk, long currentRecord,
                                   int currentPosition, long* record, int* offset) {
+  held_.clear();
   if (!isOpen()) return kErrStructure;
   const size_t width = static_cast<size_t>(partWidth());
   if (chunk.size() > width) return kPairTooLong;

@@ -10,7 +10,9 @@
 // A main-table record points at its chunk with a record number in the
 // two-byte base-222 code (at most 222 * 222 + 222) and a one-byte position
 // chr(31 + p), p being the index of the chunk's first text byte.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "storage/db_table.h"
 
@@ -38,6 +40,10 @@ class ContinuationTable {
   // of the first text byte). Empty when the pointer names nothing usable: no
   // such record, p outside PART, or a length that runs past the record.
   std::string rest(long record, int position);
+  // While on, the records rest() reads are kept in memory (a scan reads
+  // most of them many times); a chunk not found in a kept text is looked
+  // for again in the file, where another process may have added it.
+  void holdTexts(bool on);
 
   // The deleted-pair counter of the header record.
   long counter();
@@ -59,6 +65,8 @@ class ContinuationTable {
 
   DbTable table_;
   DbField part_;
+  bool holding_ = false;
+  std::vector<std::optional<std::string>> held_;  // by record number, while holding
 };
 
 // The counter text of a header: value as left-aligned decimal, blanks up to

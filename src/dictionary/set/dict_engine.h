@@ -162,7 +162,6 @@ class CDictEngine {
   };
   int EncodePair(const std::string& headword, const std::string& translation, EncodedPair* out) const;
   std::string_view StoredHeadwordColumn();
-  std::string JoinRest(std::string_view head, std::string_view pointer, char position);
   bool JoinRestInto(std::string_view head, std::string_view pointer, char position, std::string* text);
   bool StoredSideWithRest(DbField& column, DbField& pointer, DbField& position, std::string* text);
   bool DecodePair(std::string* foreign, std::string* home, std::string* type, std::string* label);
@@ -193,7 +192,7 @@ class CDictEngine {
   bool EnsureGroup();
 
   // Scans.
-  bool ScanMatches(const std::string& text, const ScanPatterns& patterns) const;
+  bool ScanMatches(std::string_view text, const ScanPatterns& patterns);
   int ScanNext(bool fromStart, const ScanPatterns& patterns, const std::string* typeList,
                const ScanProgress& progress);
 
@@ -231,7 +230,7 @@ class CDictEngine {
   };
   RawColumn RawColumnOf(const char* name) const;
   RawColumn scanHead_, scanPointer_, scanPosition_, scanType_;
-  std::string scanText_;
+  std::string scanText_, scanPadded_;
   long scanCounter_ = 0;
   bool scanActive_ = false;
 };

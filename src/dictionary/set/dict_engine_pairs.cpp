@@ -49,13 +49,8 @@ int CDictEngine::ColumnWidth(const DbField& field) const { return field.valid() 
 // The stored side with its rest joined as it was split: a rest starting with
 // "(" follows the trimmed head after one blank; any other rest continues the
 // full-width head directly.
-std::string CDictEngine::JoinRest(std::string_view head, std::string_view pointer, char position) {
-  std::string text;
-  JoinRestInto(head, pointer, position, &text);
-  return text;
-}
-
-// JoinRest into *text, whose storage is reused (one word-list row after
+// The stored head with the rest its pointer names joined as a pair read
+// joins it, into *text, whose storage is reused (one word-list row after
 // another allocates nothing). True when the pointer named a chunk, so that
 // the text depends on the continuation table.
 bool CDictEngine::JoinRestInto(std::string_view head, std::string_view pointer, char position,

@@ -14,7 +14,7 @@ namespace {
 
 constexpr long kProgressEvery = 200;
 
-bool Contains(std::string_view text, const std::string& pattern) {
+bool Contains(std::string_view text, std::string_view pattern) {
   return text.find(pattern) != std::string_view::npos;
 }
 
@@ -41,6 +41,7 @@ void CDictEngine::ScanBegin() {
   scanType_ = type_.valid() ? RawColumnOf("TYPE") : RawColumn();
   scanCounter_ = 0;
   scanActive_ = true;
+  continuation_.holdTexts(true);
   main_.optimize(false);
   main_.optimize(true);
 }
@@ -48,6 +49,7 @@ void CDictEngine::ScanBegin() {
 void CDictEngine::ScanEnd() {
   if (!scanActive_) return;
   scanReader_.reset();
+  continuation_.holdTexts(false);
   scanActive_ = false;
   scanCounter_ = 0;
   if (main_.isOpen()) {
@@ -58,14 +60,16 @@ void CDictEngine::ScanEnd() {
 
 long CDictEngine::ScanRecordNumber() const { return scanActive_ ? scanCounter_ : 0; }
 
-bool CDictEngine::ScanMatches(const std::string& text, const ScanPatterns& patterns) const {
+bool CDictEngine::ScanMatches(std::string_view text, const ScanPatterns& patterns) {
   if (!Contains(text, patterns.third) && !Contains(text, patterns.fourth)) return false;
-  // With a blank on each side, so that patterns can mark word starts and ends.
-  std::string padded;
-  padded.reserve(text.size() + 2);
-  padded.append(1, ' ').append(text).append(1, ' ');
-  return Contains(padded, patterns.first) || Contains(padded, patterns.second) ||
-         Contains(padded, patterns.fourth);
+  // With a blank on each side, so that patterns can mark word starts and ends
+  // (one buffer for the whole scan).
+  scanPadded_.resize(text.size() + 2);
+  scanPadded_.front() = ' ';
+  std::memcpy(scanPadded_.data() + 1, text.data(), text.size());
+  scanPadded_.back() = ' ';
+  return Contains(scanPadded_, patterns.first) || Contains(scanPadded_, patterns.second) ||
+         Contains(scanPadded_, patterns.fourth);
 }
 
 int CDictEngine::ScanNext(bool fromStart, const ScanPatterns& patterns, const std::string* typeList,
@@ -84,16 +88,20 @@ int CDictEngine::ScanNext(bool fromStart, const ScanPatterns& patterns, const st
     if (progress && (scanCounter_ % kProgressEvery == 0 || scanCounter_ == count))
       progress(count > 0 ? static_cast<int>(scanCounter_ * 100 / count) : 100);
     if (record[0] == '*' || scanCounter_ == 1) continue;
-    const std::string_view head(record + scanHead_.offset, static_cast<size_t>(scanHead_.width));
-    scanText_.assign(head);
+    // The headword as stored, its rest joined when it has one (the record's
+    // own bytes are matched where it has none).
+    std::string_view text(record + scanHead_.offset, static_cast<size_t>(scanHead_.width));
     if (scanPointer_.width >= 2 && scanPosition_.width >= 1 && continuation_.isOpen()) {
       const std::string_view pointer(record + scanPointer_.offset, 2);
-      if (pointer != "  ") scanText_ = JoinRest(head, pointer, record[scanPosition_.offset]);
+      if (pointer != "  ") {
+        JoinRestInto(text, pointer, record[scanPosition_.offset], &scanText_);
+        text = scanText_;
+      }
     }
-    if (!ScanMatches(scanText_, patterns)) continue;
+    if (!ScanMatches(text, patterns)) continue;
     if (typeList && scanType_.width > 0) {
-      std::string type = TrimRight(std::string_view(record + scanType_.offset,
-                                                    static_cast<size_t>(scanType_.width)));
+      std::string_view type(record + scanType_.offset, static_cast<size_t>(scanType_.width));
+      type = type.substr(0, type.find_last_not_of(' ') + 1);  // npos + 1 == 0: all blanks
       if (type.empty()) type = " ";
       if (typeList->find(type) == std::string::npos) continue;
     }
