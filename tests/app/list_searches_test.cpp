@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "app/main_window.h"
@@ -442,6 +444,48 @@ TEST_F(ListSearchesTest, EscapeInTheProgressWindowEndsTheScan) {
   EXPECT_LT(rows.size(), 1000u);
   request.limit = 50;
   EXPECT_EQ(RunListSearch(engine_, request).size(), 50u);  // "NUMLIST" caps a whole scan
+}
+
+// Pictures of the three result windows for the README, over the full
+// dictionary: when VOKRA_SCREENSHOTS names the output folder and
+// VOKRA_SCREENSHOT_DATA the folder holding ENCZ.DBF.
+TEST(ResultsScreenshotTest, GeneratedListSearchAndHistory) {
+  const char* out = std::getenv("VOKRA_SCREENSHOTS");
+  const char* data = std::getenv("VOKRA_SCREENSHOT_DATA");
+  if (!out || !data) GTEST_SKIP() << "VOKRA_SCREENSHOTS and VOKRA_SCREENSHOT_DATA not set";
+  test::ScratchDir dir;
+  test::EngineEnvironment environment(dir.path());
+  LoadCatalog("EN");
+  setenv("VOKRADIR", data, 1);
+  std::filesystem::create_directories(out);
+  CDictEngine engine;
+  MainWindowStart start;
+  start.languageCode = "EN";
+  MainWindow window(engine, start);
+  window.resize(720, 520);
+  window.show();
+  window.Started();
+  for (const char* word : {"house", "cat", "dog"}) {
+    window.input()->setText(QString::fromLatin1(word));
+    window.LookupInput(true);
+  }
+  auto shoot = [out](const char* name) {
+    WhenOpen<ResultsWindow>([name, out](ResultsWindow& results) {
+      results.resize(640, 420);
+      results.SelectRow(2);
+      QTest::qWait(100);
+      EXPECT_TRUE(results.grab().save(QString::fromStdString(std::string(out) + "/" + name)));
+      results.reject();
+    });
+  };
+  shoot("vokra-EN-generated-list.png");
+  window.commands().Run(131);
+  shoot("vokra-EN-list-search.png");
+  window.commands().Run(134);
+  shoot("vokra-EN-history.png");
+  window.commands().Run(1200);
+  window.close();
+  unsetenv("VOKRADIR");
 }
 
 }  // namespace
