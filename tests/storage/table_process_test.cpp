@@ -72,6 +72,17 @@ void MakeTable(const std::filesystem::path& path, long records, DbContext& conte
   ASSERT_EQ(table.unlock(), 0);
 }
 
+// A table of `records` records (ANGL w<n>, CSKY r<n>) and its index with
+// a tag on each column.
+void MakeKeyedTable(const std::filesystem::path& dbf, const std::filesystem::path& cdx, long records) {
+  DbContext context;
+  context.init();
+  DbTable table;
+  MakeTable(dbf, records, context, table);
+  DbIndex index;
+  ASSERT_EQ(index.create(table, cdx.string(), "ANGL=ANGL;CSKY=CSKY"), 0);
+}
+
 // t.dbf with three records and t.cdx with one tag on ANGL.
 void MakeIndexedTable(const ScratchDir& dir, DbContext& context, DbTable& table, DbIndex& index) {
   context.init();
@@ -332,14 +343,7 @@ TEST(TableProcessTest, WriterKilledMidwayLosesNoRecord) {
   ScratchDir dir;
   const auto dbf = dir / "k.dbf", cdx = dir / "k.cdx";
   const long kRecords = 3000;
-  {
-    DbContext context;
-    context.init();
-    DbTable table;
-    MakeTable(dbf, kRecords, context, table);
-    DbIndex index;
-    ASSERT_EQ(index.create(table, cdx.string(), "ANGL=ANGL;CSKY=CSKY"), 0);
-  }
+  MakeKeyedTable(dbf, cdx, kRecords);
   std::mt19937 random(11);
   int rebuiltRounds = 0;
   for (int round = 0; round < 6; ++round) {
@@ -433,14 +437,14 @@ void LeaveInterrupted(const std::filesystem::path& cdx) {
 TEST(TableProcessTest, IndexLeftHalfUpdatedIsRebuiltOnceByAWritableOpen) {
   ScratchDir dir;
   const auto dbf = dir / "k.dbf", cdx = dir / "k.cdx";
-  const long kRecords = 2000;
+  MakeKeyedTable(dbf, cdx, 2000);
   {
     DbContext context;
     context.init();
     DbTable table;
-    MakeTable(dbf, kRecords, context, table);
+    ASSERT_EQ(table.open(context, dbf.string()), 0);
     DbIndex index;
-    ASSERT_EQ(index.create(table, cdx.string(), "ANGL=ANGL;CSKY=CSKY"), 0);
+    ASSERT_EQ(index.open(table, cdx.string()), 0);
     table.tagSelect(DbTag::first(table));
 
     // An open that loaded the index before the writer died builds nothing on
