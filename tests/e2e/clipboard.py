@@ -4,8 +4,9 @@ watching on, plain text and HTML that xclip puts on the clipboard are looked
 up; the capture command brings the word selected in another window into the
 input box and the word list, and leaves the clipboard empty; a program that
 never answers the copy keys gives no look-up; bad clipboard content (10 MB
-of text, HTML the converter refuses, binary data, an owner that never
-delivers) gives a clear result and the window keeps working."""
+of text, HTML the converter refuses, binary data) gives a clear result and
+the window keeps working; without a window manager the capture takes the
+primary selection."""
 import os
 import subprocess
 import sys
