@@ -219,6 +219,8 @@ void ResultsWindow::Clear() {
 }
 
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The columns share the width the view gets once the window is laid out.
+  if (watched == view_->viewport() && event->type() == QEvent::Resize) SizeColumns();
   if (watched == view_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
@@ -257,8 +259,6 @@ void ResultsWindow::moveEvent(QMoveEvent* event) {
 
 void ResultsWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  if (!view_) return;
-  SizeColumns();
   if (initialised_ && !isMinimized() && !isMaximized()) StoreRect();
 }
 
