@@ -132,6 +132,10 @@ try:
         other = TextWindow("house")
         capture(vokra)
         check(looked_up(vokra, "house"), "capture brought 'house' into the input box and the list")
+        if os.environ.get("VOKRA_E2E_SHOTS"):
+            # A picture of the screen right after the capture, for the documentation.
+            shot = os.path.join(os.environ["VOKRA_E2E_SHOTS"], "capture.png")
+            subprocess.run("xwd -root | /usr/bin/convert xwd:- png:'%s'" % shot, shell=True, check=True)
         wait_until(lambda: not clip_get(), 10, what="an empty clipboard after the capture")
         check(True, "the clipboard is empty after the capture")
         wait_until(lambda: active_window() == other.window, 10, what="the other window to get the focus back")
