@@ -11,7 +11,7 @@
 namespace vokra {
 namespace {
 // The scan polls once per record; the event loop runs at most this often.
-constexpr int kEventsEveryMs = 40;
+constexpr int kEventsEveryMs = 100;
 constexpr long kClockEveryPolls = 128;
 }  // namespace
 
