@@ -30,6 +30,7 @@ class CDictEngine;
 class MainWindowCapture;
 class MainWindowSearches;
 class MainWindowSpeech;
+enum class ExportFormat;
 class WordListView;
 
 // What the start-up hands to the window (command line and settings).
@@ -132,6 +133,7 @@ class MainWindow : public QMainWindow {
   void ShowHelp();
   void ShowAbout();
   void AddSelectedToTrainer();  // commands 182, 32905 (trainer_export.cpp)
+  void ExportSelectedPair(ExportFormat format);  // "Export to CSV/Anki" (trainer_export.cpp)
   std::string CurrentInput() const;
 
   CDictEngine& engine_;

@@ -25,6 +25,7 @@
 #include "platform/settings/data_file_search.h"
 #include "platform/settings/settings_keys.h"
 #include "text/text_helpers.h"
+#include "trainer/pair_export.h"
 
 namespace vokra {
 namespace {
@@ -135,6 +136,8 @@ void MainWindow::BuildCommands() {
   c.Add({{32856, 57664}, [this] { ShowAbout(); }});
   c.Add({{32844}, [this] { close(); }});
   c.Add({{182, 32905}, [this] { AddSelectedToTrainer(); }, open});
+  c.Add({{480010}, [this] { ExportSelectedPair(ExportFormat::kCsv); }, open});
+  c.Add({{480011}, [this] { ExportSelectedPair(ExportFormat::kAnki); }, open});
   speech_->AddCommands(c);
   capture_->AddCommands(c);
   searches_->AddCommands(c);
@@ -157,7 +160,7 @@ void MainWindow::BuildMenus() {
       {32848, 32896, 0, 32897, 32839, 32838, 0, 32849, 32869, 32904, 32877},
       {32850, 32935, 32851, 32889, 32943, 32933, 32872, 0, 32886, 33006, 0, 32852, 32867, 32930, 0, 32940,
        32998, 32936, 32853, 0, 32901, 32829, 32907, 32913, 32914, 32909, 32910, 32911, 32912, 0, 32905,
-       32797},
+       480010, 480011, 32797},
       {17000, 17001, 59393, 0, 32947, 32949, 32950, 32951, 0, 32847, 32828, 32830, 32887, 32888, 32878,
        32868},
       {57670, 0, 32856}};

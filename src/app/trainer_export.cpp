@@ -1,11 +1,16 @@
 // Commands 182 and 32905: the selected pair of the word list goes to the
-// vocabulary trainer's current lesson.
+// vocabulary trainer's current lesson. "Export to CSV" and "Export to Anki":
+// the selected pair goes to a file.
 #include <QLineEdit>
 
 #include "app/main_window.h"
+#include "app/pair_export_dialog.h"
+#include "app/qt_text.h"
 #include "app/trainer_export_dialogs.h"
 #include "dictionary/set/dict_engine.h"
+#include "text/text_helpers.h"
 #include "trainer/add_to_trainer.h"
+#include "trainer/pair_export.h"
 
 namespace vokra {
 
@@ -23,6 +28,21 @@ void MainWindow::AddSelectedToTrainer() {
   request.dictionaryPath = engine_.Path();
   TrainerExportDialogs dialogs(this);
   AddToTrainer(request, dialogs, engine_.Context());
+  input_->setFocus();
+}
+
+void MainWindow::ExportSelectedPair(ExportFormat format) {
+  if (!SetOpen()) return;
+  const bool foreignHeadwords = options_.Direction() == 0;
+  ExportPair pair;
+  pair.foreign = SelectedText(foreignHeadwords ? WordListModel::Headword : WordListModel::Translation);
+  pair.translation = SelectedText(foreignHeadwords ? WordListModel::Translation : WordListModel::Headword);
+  pair.pronunciation = TrimLeft(SelectedPronunciationLine());
+  pair.type = SelectedText(WordListModel::Type);
+  if (TrimRight(pair.foreign).empty()) return;
+  const CodePage foreign = CodePageOfSide(engine_.LanguageNumber(), true);
+  const std::string word = pair.foreign.substr(0, pair.foreign.find_first_of("[("));
+  ExportPairsWithDialog(this, {pair}, format, foreign, ToQString(TrimRight(word), foreign));
   input_->setFocus();
 }
 

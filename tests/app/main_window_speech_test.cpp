@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/main_window.h"
+#include "small_set.h"
 #include "dictionary/dict_test_set.h"
 #include "platform/folders.h"
 #include "platform/messages.h"
@@ -23,31 +24,18 @@
 namespace vokra {
 namespace {
 
-class MainWindowSpeechTest : public testing::Test {
+class MainWindowSpeechTest : public test::SmallSetTest {
  protected:
   void SetUp() override {
-    LoadInterfaceLanguage("EN", [](const std::string& utf8) { return FromUtf8(utf8, CodePage::Cp1250); });
-    setenv("VOKRADIR", dir_.path().c_str(), 1);
-    const std::string path = test::CreateSet(dir_.path());
-    {
-      CDictEngine writer;
-      ASSERT_TRUE(writer.OpenSet("EN", path, 0, 0));
-      ASSERT_GT(test::AddPair(writer, "dog", "pes", "n"), 0);
-      writer.CloseSet();
-    }
+    MakeSetOf({{"dog", "pes"}});
     SetProgramFolder(VOKRA_PLUGIN_DIR);
     ProcessSpeechLibraries().LoadSpeechLibraries();
     SetProgramFolder({});
-    MainWindowStart start;
-    start.languageCode = "EN";
-    window_ = std::make_unique<MainWindow>(engine_, start);
-    window_->show();
-    window_->Started();
+    window_ = Open();
   }
   void TearDown() override {
     window_.reset();
     ProcessSpeechLibraries().FreeSpeechLibraries();
-    unsetenv("VOKRADIR");
   }
 
   void TypeAndLookUp(const char* text) {
@@ -64,10 +52,7 @@ class MainWindowSpeechTest : public testing::Test {
     return capture_.Spoken();
   }
 
-  test::ScratchDir dir_;
-  test::EngineEnvironment environment_{dir_.path()};
   test::SpeechCapture capture_;
-  CDictEngine engine_;
   std::unique_ptr<MainWindow> window_;
 };
 

@@ -19,6 +19,7 @@
 #include "app/skins.h"
 #include "app/word_list_view.h"
 #include "dictionary/dict_test_set.h"
+#include "small_set.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "support/fixtures.h"
@@ -27,37 +28,11 @@
 namespace vokra {
 namespace {
 
-void LoadCatalog(const std::string& code) {
-  LoadInterfaceLanguage(code, [](const std::string& utf8) { return FromUtf8(utf8, CodePage::Cp1250); });
-}
-
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public test::SmallSetTest {
  protected:
-  void SetUp() override {
-    LoadCatalog("EN");
-    setenv("VOKRADIR", dir_.path().c_str(), 1);
-  }
-  void TearDown() override { unsetenv("VOKRADIR"); }
-
-  // ENCZ.DBF with a few pairs in the scratch folder.
   void MakeSet() {
-    const std::string path = test::CreateSet(dir_.path());
-    CDictEngine writer;
-    ASSERT_TRUE(writer.OpenSet("EN", path, 0, 0));
-    const std::pair<const char*, const char*> pairs[] = {
-        {"cat", "ko\xE8ka"}, {"dog", "pes"}, {"dogma", "dogma"}, {"house", "d\xF9m"},
-        {"mouse", "my\x9A"}, {"tree", "strom"}, {"water", "voda"}, {"zebra", "zebra"}};
-    for (const auto& [foreign, czech] : pairs) ASSERT_GT(test::AddPair(writer, foreign, czech, "n"), 0);
-    writer.CloseSet();
-  }
-
-  std::unique_ptr<MainWindow> Open(MainWindowStart start = {}) {
-    if (start.languageCode.empty()) start.languageCode = "EN";
-    auto window = std::make_unique<MainWindow>(engine_, start);
-    window->resize(640, 480);
-    window->show();
-    window->Started();
-    return window;
+    MakeSetOf({{"cat", "ko\xE8ka"}, {"dog", "pes"}, {"dogma", "dogma"}, {"house", "d\xF9m"},
+               {"mouse", "my\x9A"}, {"tree", "strom"}, {"water", "voda"}, {"zebra", "zebra"}});
   }
 
   static void Type(MainWindow& window, const QString& text) {
@@ -72,10 +47,6 @@ class MainWindowTest : public testing::Test {
   static QString SelectedHeadword(MainWindow& window) {
     return Cell(window, window.list()->SelectedRow(), WordListModel::Headword);
   }
-
-  test::ScratchDir dir_;
-  test::EngineEnvironment environment_{dir_.path()};
-  CDictEngine engine_;
 };
 
 TEST_F(MainWindowTest, EnterLooksUpAndFillsListTitleAndStatus) {

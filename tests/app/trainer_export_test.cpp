@@ -1,15 +1,23 @@
 // Commands 182 and 32905 in the main window: the selected pair goes through
 // the trainer dialog into a lesson file that an outside reader can read.
+// "Export to CSV" and "Export to Anki": the selected pair goes to a file the
+// user picks, starting in the folder used last.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 #include "app/main_window.h"
+#include "small_set.h"
 #include "app/word_list_view.h"
 #include "dictionary/dict_test_set.h"
 #include "platform/messages.h"
@@ -17,6 +25,7 @@
 #include "text/codepage.h"
 #include "trainer/lesson_names.h"
 #include "trainer/lesson_shape.h"
+#include "trainer/pair_export.h"
 #include "trainer/trainer_messages.h"
 #include "trainer/trainer_test_support.h"
 #include "trainer_patterns.h"
@@ -35,35 +44,61 @@ void AnswerDialog(const QString& folder, bool ok, QString* title) {
   });
 }
 
-class TrainerExportTest : public testing::Test {
+// What the export's file dialog offered and, when one followed, the message.
+struct ExportAnswer {
+  QString offered;  // the file the dialog suggested
+  QString message;  // the text of a message box after it
+};
+
+// Closes the message box that shows up within a second, keeping its text.
+void AnswerMessage(QString* text, int triesLeft = 100) {
+  QTimer::singleShot(10, [=] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      *text = box->text();
+      box->accept();
+    } else if (triesLeft > 0) {
+      AnswerMessage(text, triesLeft - 1);
+    }
+  });
+}
+
+// Answers the next file dialog with `file` (empty: cancel); with
+// `thenMessage`, also the message box that follows.
+void AnswerFileDialog(const QString& file, ExportAnswer* answer, bool thenMessage = false) {
+  QTimer::singleShot(0, [=] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    answer->offered = QDir(dialog->directory()).filePath(dialog->selectedFiles().value(0).section('/', -1));
+    answer->message.clear();
+    if (file.isEmpty()) return dialog->reject();
+    if (thenMessage) AnswerMessage(&answer->message);
+    dialog->selectFile(file);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class TrainerExportTest : public test::SmallSetTest {
  protected:
   void SetUp() override {
-    LoadInterfaceLanguage("EN", [](const std::string& utf8) { return FromUtf8(utf8, CodePage::Cp1250); });
-    setenv("VOKRADIR", dir_.path().c_str(), 1);
-    const std::string path = test::CreateSet(dir_.path());
-    CDictEngine writer;
-    ASSERT_TRUE(writer.OpenSet("EN", path, 0, 0));
-    ASSERT_GT(test::AddPair(writer, "cat", "ko\xE8ka", "n"), 0);
-    ASSERT_GT(test::AddPair(writer, "dog", "pes", "n"), 0);
-    writer.CloseSet();
+    MakeSetOf({{"cat", "ko\xE8ka"}, {"dog", "pes"}});
     std::filesystem::create_directory(trainer_);
     std::string error;
     ASSERT_TRUE(make::WritePatternFile(trainer_ / PatternFileName('A'), &error)) << error;
   }
-  void TearDown() override { unsetenv("VOKRADIR"); }
 
-  test::ScratchDir dir_;
-  test::EngineEnvironment environment_{dir_.path()};
-  CDictEngine engine_;
   std::filesystem::path trainer_ = dir_ / "trainer";
 };
 
 TEST_F(TrainerExportTest, SelectedPairGoesIntoTheLessonAnOutsideReaderSees) {
-  MainWindowStart start;
-  start.languageCode = "EN";
-  MainWindow window(engine_, start);
-  window.show();
-  window.Started();
+  auto shown = Open();
+  MainWindow& window = *shown;
   window.commands().UpdateStates();
   ASSERT_TRUE(window.commands().Action(182)->isEnabled());
   window.list()->SelectRow(0);  // "cat"
@@ -93,6 +128,46 @@ TEST_F(TrainerExportTest, SelectedPairGoesIntoTheLessonAnOutsideReaderSees) {
   EXPECT_EQ(rows[kFirstPairRecord - 1], (test::LessonRow{"ko\xE9ka", "cat", "", ""}));
   EXPECT_EQ(rows[kFirstPairRecord], (test::LessonRow{"pes", "dog", "", ""}));
   EXPECT_EQ(rows[kFirstPairRecord + 1], test::LessonRow{});
+}
+
+TEST_F(TrainerExportTest, ExportWritesTheSelectedPairWhereTheUserChose) {
+  auto window = Open();
+  window->list()->SelectRow(1);  // "dog"
+  const std::filesystem::path exports = dir_ / "exports";
+  std::filesystem::create_directory(exports);
+  const ExportPair dog{"dog", "pes", "", "N"};  // the type as the list shows it
+
+  // CSV: the dialog suggests the word as the name; the folder is remembered.
+  ExportAnswer answer;
+  AnswerFileDialog(QString::fromStdString((exports / "dog.csv").string()), &answer);
+  window->commands().Run(480010);
+  EXPECT_TRUE(answer.offered.endsWith(QStringLiteral("/dog.csv"))) << answer.offered.toStdString();
+  EXPECT_EQ(ReadAll(exports / "dog.csv"), FormatPairs({dog}, ExportFormat::kCsv, CodePage::Cp1250));
+  EXPECT_EQ(GetSettingText(Setting::ExportFolder), exports.string());
+
+  // Anki: the dialog opens in that folder.
+  AnswerFileDialog(QString::fromStdString((exports / "notes.txt").string()), &answer);
+  window->commands().Run(480011);
+  EXPECT_EQ(answer.offered.toStdString(), (exports / "dog.txt").string());
+  EXPECT_EQ(ReadAll(exports / "notes.txt"), FormatPairs({dog}, ExportFormat::kAnki, CodePage::Cp1250));
+  EXPECT_TRUE(answer.message.isEmpty());
+
+  // Cancelled: nothing written.
+  AnswerFileDialog({}, &answer);
+  window->commands().Run(480010);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exports), {}), 2);
+
+  // A file that cannot be written: a message, nothing left behind.
+  const std::filesystem::path blocked = exports / "blocked.txt";
+  // The temporary file beside it is taken by a folder that is not empty.
+  const std::filesystem::path taken = blocked.string() + "." + std::to_string(::getpid()) + ".new";
+  std::filesystem::create_directories(taken / "inside");
+  window->list()->SelectRow(0);  // "cat"
+  AnswerFileDialog(QString::fromStdString(blocked.string()), &answer, true);
+  window->commands().Run(480011);
+  EXPECT_TRUE(answer.message.startsWith(QStringLiteral("The export file cannot be written."))) <<
+      answer.message.toStdString();
+  EXPECT_FALSE(std::filesystem::exists(blocked));
 }
 
 }  // namespace

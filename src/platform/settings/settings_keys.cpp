@@ -85,6 +85,7 @@ const SettingDefinition kSpecs[] = {
     NUMBER(KeyboardPrimLang, 0, "Settings", 0, "PrimLang", 0),
     NUMBER(KeyboardSecLang, 0, "Settings", 0, "SecLang", 2),
     TEXT(LanguageOfMenu, 0, "Language", 0, "Language of Menu", ""),
+    TEXT(ExportFolder, 0, "Export", 0, "Folder", ""),
 };
 #undef NUMBER
 #undef TEXT

@@ -34,6 +34,8 @@ enum class Setting {
   KeyboardQwerty, KeyboardQwertys, KeyboardType, KeyboardPrimary, KeyboardSecondary,
   KeyboardSystem, KeyboardPrimLang, KeyboardSecLang,
   LanguageOfMenu,
+  // The folder word pairs were last exported to.
+  ExportFolder,
   Count
 };
 
