@@ -1,13 +1,18 @@
 #include "app/app_startup.h"
 
+#include <QCoreApplication>
+
 #include "app/first_start.h"
 #include "app/help_window.h"
+#include "app/keyboard_filter.h"
 #include "app/qt_message_sink.h"
 #include "app/restart_handover.h"
 #include "app/skins.h"
 #include "app/ui_language.h"
+#include "app/x11_system_layouts.h"
 #include "app_firstrun/dictionary_maker_dialog.h"
 #include "dictionary/set/dict_engine.h"
+#include "keyboard/keyboard_operations.h"
 #include "keyboard/keyboard_settings.h"
 #include "keyboard/system_layouts.h"
 #include "platform/messages.h"
@@ -24,15 +29,6 @@ namespace {
 
 constexpr int kFirstDictionary = 2002;
 constexpr int kLastDictionary = 2014;
-
-// The installed layouts are not reachable yet on this desktop: nothing is
-// listed and nothing is switched.
-class NoSystemLayouts : public SystemLayouts {
- public:
-  std::vector<LayoutHandle> InstalledLayouts() const override { return {}; }
-  std::optional<LayoutHandle> CurrentLayout() const override { return std::nullopt; }
-  bool ActivateForProcess(LayoutHandle) override { return false; }
-};
 
 }  // namespace
 
@@ -72,8 +68,24 @@ VokraApp::VokraApp(CDictEngine& engine) : engine_(engine) { ProcessSpeechLibrari
 
 VokraApp::~VokraApp() {
   window_.reset();
+  if (keyFilter_) qApp->removeEventFilter(keyFilter_.get());
+  SetTheKeyboardRemapper(nullptr);
+  remapper_.reset();  // saves the keyboard settings
   SetMessages(nullptr);
   ProcessSpeechLibraries().FreeSpeechLibraries();
+}
+
+// The remapper reads its settings, the installed layouts are the X
+// display's, the English layout and the start-up layout are activated, and
+// every key press passes the key filter from now on.
+void VokraApp::StartKeyboard() {
+  layouts_ = X11SystemLayouts::OfApplication();
+  remapper_ = std::make_unique<KeyboardRemapper>(Profile(), layouts_.get());
+  SetTheKeyboardRemapper(remapper_.get());
+  ActivateEnglishLayoutAtStart(*layouts_, remapper_->settings());
+  remapper_->ActivateStartupLayout();
+  keyFilter_ = std::make_unique<KeyboardFilter>();
+  qApp->installEventFilter(keyFilter_.get());
 }
 
 bool VokraApp::InitInstance(const std::vector<std::string>& arguments) {
@@ -106,8 +118,7 @@ bool VokraApp::InitInstance(const std::vector<std::string>& arguments) {
   const std::string tag = GetSettingText(Setting::DictionaryTag);
   start.tag = tag.empty() ? 0 : tag[0];
   start.languageCode = ChooseDictionary(GetSettingText(Setting::DictionaryLanguage), line);
-  NoSystemLayouts layouts;
-  ActivateEnglishLayoutAtStart(layouts, KeyboardSettings::Load(Profile()));
+  StartKeyboard();
   if (line.FindOption("tT", &value)) start.alwaysOnTop = CommandLine::NumberOf(value);
   if (line.FindOption("dD", &value)) start.direction = CommandLine::NumberOf(value);
   if (line.FindOption("wW", &value)) start.word = value;

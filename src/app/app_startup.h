@@ -37,10 +37,15 @@ class VokraApp {
   int uiLanguage() const { return uiLanguage_; }
 
  private:
+  void StartKeyboard();
+
   CDictEngine& engine_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<class RestartListener> listener_;
   std::unique_ptr<class QtMessageSink> sink_;
+  std::unique_ptr<class X11SystemLayouts> layouts_;
+  std::unique_ptr<class KeyboardRemapper> remapper_;
+  std::unique_ptr<class KeyboardFilter> keyFilter_;
   int uiLanguage_ = 0;
 };
 

@@ -18,13 +18,13 @@
 #include "app/list_display.h"
 #include "app/main_window_capture.h"
 #include "app/main_window_searches.h"
+#include "app/main_window_keyboard.h"
 #include "app/main_window_speech.h"
 #include "app/qt_text.h"
 #include "app/window_rect.h"
 #include "app/word_list_view.h"
 #include "dictionary/set/dict_engine.h"
 #include "dictionary/forms/phonetic.h"
-#include "keyboard/keyboard_settings.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "platform/settings/data_file_search.h"
@@ -72,6 +72,7 @@ MainWindow::MainWindow(CDictEngine& engine, const MainWindowStart& start, QWidge
   speech_ = std::make_unique<MainWindowSpeech>(*this, engine_);
   capture_ = std::make_unique<MainWindowCapture>(*this, engine_);
   searches_ = std::make_unique<MainWindowSearches>(*this, engine_);
+  keyboard_ = std::make_unique<MainWindowKeyboard>(*this, engine_);
   BuildCommands();
   BuildMenus();
   ReadPlacement();
@@ -250,6 +251,7 @@ void MainWindow::UpdateToolBars() {
 }
 
 void MainWindow::Layout() {
+  keyboard_->Follow();
   UpdateTitle();
   ApplyFonts();
   UpdateToolBars();
@@ -375,9 +377,7 @@ void MainWindow::Poll() {
     polled_ = true;
     input_->selectAll();
   }
-  const KeyboardSettings keyboard = KeyboardSettings::Load(Profile());
-  const int keyboardMessage = keyboard.type == 1 ? (keyboard.system ? 8 : 5) : (keyboard.system ? 7 : 0);
-  ShowInPane(keyboardPane_, keyboardMessage ? Msg(keyboardMessage) : QString());
+  ShowInPane(keyboardPane_, keyboard_->StateText());
   ShowInPane(countPane_, entryCount());
   if (options_.On(MainOption::FillInputFromList) && selectionChanged_) CopyListWordToInput();
   selectionChanged_ = false;

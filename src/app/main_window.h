@@ -29,6 +29,7 @@ namespace vokra {
 class CDictEngine;
 class MainWindowCapture;
 class MainWindowSearches;
+class MainWindowKeyboard;
 class MainWindowSpeech;
 enum class ExportFormat;
 class WordListView;
@@ -175,6 +176,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<MainWindowSpeech> speech_;
   std::unique_ptr<MainWindowCapture> capture_;
   std::unique_ptr<MainWindowSearches> searches_;
+  std::unique_ptr<MainWindowKeyboard> keyboard_;
 };
 
 }  // namespace vokra

@@ -23,4 +23,20 @@ int ActivateLayoutById(int languageId);
 std::optional<LayoutHandle> LayoutForLanguage(int layoutNumber);
 std::optional<LayoutHandle> ActivateLayoutForLanguage(int layoutNumber);
 
+// Keeps remapping switched off while it lives and puts back the state it
+// found: a dialog that takes typed text of its own holds one for its
+// duration.
+class KeyboardRemappingSuspension {
+ public:
+  KeyboardRemappingSuspension() : wasOn_(EnableKeyboardRemapping(false) != 0) {}
+  ~KeyboardRemappingSuspension() {
+    if (wasOn_) EnableKeyboardRemapping(true);
+  }
+  KeyboardRemappingSuspension(const KeyboardRemappingSuspension&) = delete;
+  KeyboardRemappingSuspension& operator=(const KeyboardRemappingSuspension&) = delete;
+
+ private:
+  bool wasOn_;
+};
+
 }  // namespace vokra

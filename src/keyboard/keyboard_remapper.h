@@ -83,6 +83,8 @@ class KeyboardRemapper {
   // remapping off and on again when it is on.
   void SetLayoutAssignments(LayoutAssignments assignments);
   const LayoutAssignments& layoutAssignments() const { return assignments_; }
+  // The installed layouts the remapper switches (null: none).
+  SystemLayouts* systemLayouts() const { return layouts_; }
 
   // The keyboard settings dialog's OK: applies its choices with remapping
   // switched off meanwhile. The dialog saves the settings however it ends.

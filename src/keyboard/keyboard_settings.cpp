@@ -65,4 +65,9 @@ int EffectiveLayoutType(int storedType, int languageNumber) {
   }
 }
 
+int KeyboardStateMessage(const KeyboardSettings& settings) {
+  if (settings.RemappingOn()) return settings.FollowsSystemLayouts() ? 8 : 5;
+  return settings.FollowsSystemLayouts() ? 7 : 0;
+}
+
 }  // namespace vokra

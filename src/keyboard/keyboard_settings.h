@@ -40,4 +40,9 @@ struct KeyboardSettings {
 // the side's language number (-1 past 14).
 int EffectiveLayoutType(int storedType, int languageNumber);
 
+// The message string of the status bar's keyboard pane: 8 for remapping with
+// system layouts followed, 5 for remapping alone, 7 for system layouts
+// alone, 0 (nothing shown) for neither.
+int KeyboardStateMessage(const KeyboardSettings& settings);
+
 }  // namespace vokra

@@ -1,0 +1,78 @@
+#include "app/main_window_keyboard.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "dictionary/set/dict_engine.h"
+#include "keyboard/keyboard_operations.h"
+#include "keyboard/ui/keyboard_settings_dialog.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+
+namespace vokra {
+
+namespace {
+
+constexpr int kKeyboardSettingsCommand = 32797;
+constexpr int kHomeLanguageCode = 29;
+constexpr int kFirstLanguageCode = 2000;
+constexpr int kLastLanguageCode = 2014;
+
+// The home language's number: the place of its code among the language codes.
+int HomeLanguageNumber() {
+  const std::string home = MessageString(kHomeLanguageCode);
+  for (int n = kFirstLanguageCode; n <= kLastLanguageCode; ++n)
+    if (MessageString(n) == home) return n - kFirstLanguageCode;
+  return 0;
+}
+
+}  // namespace
+
+MainWindowKeyboard::MainWindowKeyboard(MainWindow& window, CDictEngine& engine)
+    : window_(window), engine_(engine) {
+  window_.input()->installEventFilter(this);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [](Qt::ApplicationState state) { EnableKeyboardRemapping(state == Qt::ApplicationActive); });
+}
+
+MainWindowKeyboard::~MainWindowKeyboard() = default;
+
+void MainWindowKeyboard::AddCommands(CommandTable& commands) {
+  commands.Add({{kKeyboardSettingsCommand}, [this] { OpenSettings(); }, [] { return TheKeyboardRemapper() != nullptr; }});
+}
+
+void MainWindowKeyboard::OpenSettings() {
+  KeyboardRemapper* remapper = TheKeyboardRemapper();
+  if (!remapper) return;
+  RunKeyboardSettingsDialog(&window_, *remapper, Profile());
+  Follow();
+}
+
+int MainWindowKeyboard::InputSide() const {
+  // Czech headwords (direction 1) are typed on the primary side.
+  return engine_.IsOpen() && engine_.Direction() == 1 ? kPrimarySide : kSecondarySide;
+}
+
+void MainWindowKeyboard::Follow() {
+  const int home = HomeLanguageNumber();
+  if (SideLanguage(true) != home) SetSideLanguage(true, home);
+  if (engine_.IsOpen() && SideLanguage(false) != engine_.LanguageNumber())
+    SetSideLanguage(false, engine_.LanguageNumber());
+  SetKeyboardSide(InputSide());
+}
+
+QString MainWindowKeyboard::StateText() const {
+  const KeyboardRemapper* remapper = TheKeyboardRemapper();
+  const KeyboardSettings settings = remapper ? remapper->settings() : KeyboardSettings::Load(Profile());
+  const int message = KeyboardStateMessage(settings);
+  return message ? Msg(message) : QString();
+}
+
+bool MainWindowKeyboard::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_.input() && event->type() == QEvent::FocusIn) SetKeyboardSide(InputSide());
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace vokra
