@@ -19,6 +19,7 @@
 #include "app/main_window_capture.h"
 #include "app/main_window_searches.h"
 #include "app/main_window_keyboard.h"
+#include "app/main_window_editing.h"
 #include "app/main_window_speech.h"
 #include "app/qt_text.h"
 #include "app/window_rect.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(CDictEngine& engine, const MainWindowStart& start, QWidge
   capture_ = std::make_unique<MainWindowCapture>(*this, engine_);
   searches_ = std::make_unique<MainWindowSearches>(*this, engine_);
   keyboard_ = std::make_unique<MainWindowKeyboard>(*this, engine_);
+  editing_ = std::make_unique<MainWindowEditing>(*this, engine_);
   BuildCommands();
   BuildMenus();
   ReadPlacement();

@@ -30,6 +30,7 @@ class CDictEngine;
 class MainWindowCapture;
 class MainWindowSearches;
 class MainWindowKeyboard;
+class MainWindowEditing;
 class MainWindowSpeech;
 enum class ExportFormat;
 class WordListView;
@@ -177,6 +178,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<MainWindowCapture> capture_;
   std::unique_ptr<MainWindowSearches> searches_;
   std::unique_ptr<MainWindowKeyboard> keyboard_;
+  std::unique_ptr<MainWindowEditing> editing_;
 };
 
 }  // namespace vokra

@@ -16,6 +16,7 @@
 #include "app/main_window_capture.h"
 #include "app/main_window_searches.h"
 #include "app/main_window_keyboard.h"
+#include "app/main_window_editing.h"
 #include "app/main_window_speech.h"
 #include "app/qt_text.h"
 #include "app/skins.h"
@@ -40,10 +41,8 @@ constexpr std::pair<int, int> kDictionaryCommands[] = {
     {32890, 2009}, {32891, 2010}, {32892, 2011}, {32893, 2012}, {32894, 2013}, {32895, 2014}};
 
 // Commands of features still to come: they are in the menus and stay
-// disabled (editing, phrase search).
-const std::vector<std::vector<int>> kLaterCommands = {
-    {32877}, {123, 32841}, {32902}, {32899}, {124, 32840}, {125, 32842}, {5000},
-    {127, 32845}, {128, 32846}, {32999}, {33000}, {33002}, {33003}};
+// disabled (phrase search).
+const std::vector<std::vector<int>> kLaterCommands = {{32877}};
 
 }  // namespace
 
@@ -143,6 +142,7 @@ void MainWindow::BuildCommands() {
   capture_->AddCommands(c);
   searches_->AddCommands(c);
   keyboard_->AddCommands(c);
+  editing_->AddCommands(c);
   for (const std::vector<int>& ids : kLaterCommands) c.Add({ids, {}});
   c.UpdateStates();
 }

@@ -1,0 +1,137 @@
+#include "app/main_window_editing.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "app/command_table.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "app/word_list_view.h"
+#include "dictionary/set/dict_engine.h"
+#include "editing/ui/entry_editor.h"
+#include "platform/folders.h"
+#include "platform/settings/settings_keys.h"
+#include "text/text_helpers.h"
+
+namespace vokra {
+
+MainWindowEditing::MainWindowEditing(MainWindow& window, CDictEngine& engine)
+    : window_(window), engine_(engine), editing_(engine, *this) {}
+
+MainWindowEditing::~MainWindowEditing() = default;
+
+void MainWindowEditing::AddCommands(CommandTable& commands) {
+  commands_ = &commands;
+  auto open = [this] { return engine_.IsOpen(); };
+  auto labels = [this] { return engine_.IsOpen() && LabelsOn(); };
+  commands.Add({{123, 32841}, [this] { Show(editing_.NewPair(CurrentPlace(), false)); }, open});
+  commands.Add({{32902}, [this] {
+                  const CodePage cp = CodePageOfSide(engine_.LanguageNumber(), engine_.Direction() == 0);
+                  const std::string headword = TrimLeft(TrimRight(FromQString(window_.input()->text(), cp)));
+                  Show(editing_.NewPair(CurrentPlace(), false, headword.empty() ? std::string() : headword));
+                }, open});
+  commands.Add({{32899}, [this] { Show(editing_.NewPair(CurrentPlace(), true)); }, open});
+  commands.Add({{124, 32840}, [this] { Show(editing_.Edit(CurrentPlace(), EditorFields::Headword)); }, open});
+  commands.Add({{125, 32842}, [this] { Show(editing_.Delete(CurrentPlace())); }, open});
+  commands.Add({{5000}, [this] { Show(editing_.Undelete(CurrentPlace())); }, open});
+  commands.Add({{127, 32845}, [this] { Show(editing_.Move(CurrentPlace(), -1, window_.list()->VisibleRows())); }, open});
+  commands.Add({{128, 32846}, [this] { Show(editing_.Move(CurrentPlace(), +1, window_.list()->VisibleRows())); }, open});
+  commands.Add({{32999}, [this] { Show(editing_.SetType(CurrentPlace(), "")); }, labels});
+  commands.Add({{33000}, [this] { Show(editing_.SetLabel(CurrentPlace(), "A")); }, labels});
+  commands.Add({{33002}, [this] { Show(editing_.SetLabel(CurrentPlace(), "B")); }, labels});
+  commands.Add({{33003}, [this] { Show(editing_.SetLabel(CurrentPlace(), "C")); }, labels});
+
+  // A double click edits the pair, the focus in the clicked column's field.
+  connect(window_.list(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (!engine_.IsOpen() || !index.isValid()) return;
+    window_.list()->SelectRow(index.row());
+    Show(editing_.Edit(CurrentPlace(), EditorFields::Headword + index.column()));
+  });
+  window_.list()->installEventFilter(this);
+  window_.input()->installEventFilter(this);
+}
+
+bool MainWindowEditing::LabelsOn() const { return GetSwitch(Setting::ToolsClen); }
+
+ListPlace MainWindowEditing::CurrentPlace() const {
+  const WordListModel& model = window_.model();
+  const int row = std::clamp(window_.list()->SelectedRow(), 0, std::max(0, model.rowCount() - 1));
+  return {model.Row(0).record, row, model.Row(row).record};
+}
+
+void MainWindowEditing::Show(const EditOutcome& outcome) {
+  if (outcome.emptyInput) window_.input()->clear();
+  if (!engine_.IsOpen()) return;
+  if (outcome.place.top > 0) engine_.GoRecord(outcome.place.top);
+  window_.RefreshList();
+  window_.list()->SelectRow(std::min(outcome.place.row, window_.model().rowCount() - 1));
+  window_.ShowSelectedEntry();
+  window_.commands().UpdateStates();
+}
+
+// The label keys act on key-down in the list and the input box.
+bool MainWindowEditing::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !engine_.IsOpen() || !LabelsOn()) return QObject::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const auto now = LabelKeys::Clock::now();
+  LabelKeys::Result result;
+  if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12 && key->modifiers() == Qt::NoModifier) {
+    result = labelKeys_.FunctionKey(key->key() - Qt::Key_F1 + 1, now);
+  } else if (!key->text().isEmpty() && key->text().at(0).isPrint()) {
+    const std::string bytes = FromQString(key->text().left(1), CodePage::Cp1250);
+    result = labelKeys_.CharacterKey(bytes.empty() ? '?' : bytes[0], now);
+  }
+  if (!result.consumed) return QObject::eventFilter(watched, event);
+  RunLabelAction(result);
+  return true;
+}
+
+void MainWindowEditing::RunLabelAction(const LabelKeys::Result& result) {
+  using Action = LabelKeys::Action;
+  switch (result.action) {
+    case Action::ClearType: commands_->Run(32999); break;
+    case Action::SetLabelA: commands_->Run(33000); break;
+    case Action::SetLabelB: commands_->Run(33002); break;
+    case Action::SetLabelC: commands_->Run(33003); break;
+    case Action::EmptyLabel: Show(editing_.SetLabel(CurrentPlace(), "")); break;
+    case Action::SetType: Show(editing_.SetType(CurrentPlace(), std::string(1, result.character))); break;
+    case Action::AppendLabel: Show(editing_.AppendToLabel(CurrentPlace(), result.character)); break;
+    case Action::None: break;
+  }
+}
+
+void MainWindowEditing::ShowMessage(int number) {
+  QMessageBox::information(&window_, window_.windowTitle(), Msg(number));
+}
+
+bool MainWindowEditing::Confirm(int number) {
+  return QMessageBox::question(&window_, window_.windowTitle(), Msg(number), QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+bool MainWindowEditing::RunEditor(EditorFields* fields, int firstField) {
+  EntryEditorSetup setup;
+  const WordListDelegate* delegate = window_.list()->delegate();
+  setup.headwordFont = delegate->FontOf(WordListModel::Headword);
+  setup.translationFont = delegate->FontOf(WordListModel::Translation);
+  setup.direction = engine_.Direction();
+  setup.hasLabel = engine_.IsLabelEnabled();  // labels are stored only then
+  setup.inputHeight = window_.input()->height();
+  setup.firstField = firstField;
+  setup.languageNumber = engine_.LanguageNumber();
+  setup.spelling = window_.options().On(MainOption::SpellDic);
+  setup.spellingFolders = {ProgramFolder(), std::filesystem::path(engine_.Path()).parent_path()};
+  setup.help = [this] { HelpWindow::Open(&window_); };
+  EntryEditor editor(setup, &window_);
+  editor.SetFields(*fields);
+  if (editor.exec() != QDialog::Accepted) return false;
+  *fields = editor.Fields();
+  return true;
+}
+
+void MainWindowEditing::Beep() { QApplication::beep(); }
+
+}  // namespace vokra

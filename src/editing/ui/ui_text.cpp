@@ -1,0 +1,27 @@
+#include "editing/ui/ui_text.h"
+
+#include "platform/messages.h"
+
+namespace vokra {
+
+QString FieldText(const std::string& text, CodePage cp) { return QString::fromStdString(ToUtf8(text, cp)); }
+
+bool FieldBytes(const QString& text, CodePage cp, std::string* out, QString* missing) {
+  out->clear();
+  bool ok = true;
+  for (const QChar ch : text) {
+    const QString one(ch);
+    const std::string byte = FromUtf8(one.toStdString(), cp);
+    if (ch.isSurrogate() || byte.size() != 1 || FieldText(byte, cp) != one) {
+      ok = false;
+      if (missing && !missing->contains(ch)) *missing += ch;
+      continue;
+    }
+    *out += byte;
+  }
+  return ok;
+}
+
+QString CatalogText(int number) { return FieldText(MessageString(number), CodePage::Cp1250); }
+
+}  // namespace vokra

@@ -1,0 +1,18 @@
+#pragma once
+// Single-byte text of the dialogs' fields and catalog texts as QString, and
+// back with a check that every character has a place in the code page.
+#include <QString>
+#include <string>
+
+#include "text/codepage.h"
+
+namespace vokra {
+
+QString FieldText(const std::string& text, CodePage cp);
+// The field's text in the code page; false (and the characters that have
+// no place, each once, in `missing`) when some cannot be stored.
+bool FieldBytes(const QString& text, CodePage cp, std::string* out, QString* missing = nullptr);
+// Message string `number` of the interface language.
+QString CatalogText(int number);
+
+}  // namespace vokra

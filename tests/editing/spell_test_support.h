@@ -1,0 +1,26 @@
+#pragma once
+// Spelling dictionaries for the tests: a tiny one written on the spot, and
+// copies of the ones vokra-make made (skipped when there are none).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editing/spelling_files.h"
+
+namespace vokra::test {
+
+// <folder>/<base>.AFF and .DIC holding `words` (UTF-8), with a TRY line so
+// that Hunspell suggests one-letter changes.
+SpellingFiles WriteTinyDictionary(const std::filesystem::path& folder, const std::string& base,
+                                  const std::vector<std::string>& words);
+
+// The folder vokra-make wrote the spelling files to ($VOKRA_TEST_DATA, else
+// /work/data-app or ~/.config/Verbatix), copied with `base` into `into`;
+// nothing when there is no such folder.
+std::optional<SpellingFiles> CopyMadeDictionary(const std::string& base, const std::filesystem::path& into);
+
+// Code-page 1250 text from UTF-8.
+std::string Cp(const std::string& utf8);
+
+}  // namespace vokra::test
