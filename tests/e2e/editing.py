@@ -75,6 +75,9 @@ def press_button(window, name):
 
 
 def look_up(vokra, word):
+    # The first input poll after a start selects the input text; typing
+    # before it would be replaced by the next key, so give it time.
+    time.sleep(1.0)
     vokra.retype(word)
     vokra.press("Return")
     wait_until(lambda: row_of(vokra.rows(), word) == 0, what="%s at the top of the list" % word)
