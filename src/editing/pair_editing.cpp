@@ -98,7 +98,9 @@ EditOutcome PairEditing::Undelete(const ListPlace& place) {
   if (!MayEdit()) return {false, place};
   const long record = LastDeleted();
   if (record <= 0) return {false, place};
-  if (!engine_.UndeletePair(record)) {
+  const int rc = engine_.RecallPair(record);
+  if (rc == kNoSuchRecord) lastDeleted_.erase(engine_.Path());  // the set was replaced meanwhile
+  if (rc == kNoSuchRecord || !Written(rc)) {
     engine_.GoRecord(place.top);
     return {false, place};
   }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/folders.h"
 #include "text/codepage.h"
 
 namespace vokra::test {
@@ -18,17 +19,20 @@ SpellingFiles WriteTinyDictionary(const std::filesystem::path& folder, const std
 }
 
 std::optional<SpellingFiles> CopyMadeDictionary(const std::string& base, const std::filesystem::path& into) {
-  std::vector<std::filesystem::path> candidates;
-  if (const char* env = std::getenv("VOKRA_TEST_DATA")) candidates.emplace_back(env);
-  candidates.emplace_back("/work/data-app");
-  if (const char* home = std::getenv("HOME")) candidates.emplace_back(std::filesystem::path(home) / ".config/Verbatix");
-  for (const auto& folder : candidates) {
+  // Where vokra-make wrote them, else the Debian dictionaries it copies.
+  std::vector<std::pair<std::filesystem::path, std::string>> candidates;
+  if (const char* env = std::getenv("VOKRA_TEST_DATA")) candidates.emplace_back(env, base);
+  if (const char* home = std::getenv("HOME"))
+    candidates.emplace_back(std::filesystem::path(home) / ".config/Verbatix", base);
+  candidates.emplace_back("/usr/share/hunspell", base == "CZ" ? "cs_CZ" : base == "ENCZ" ? "en_US" : base);
+  for (const auto& [folder, name] : candidates) {
+    const auto dic = FindFileNoCase(folder / (name + ".DIC"));
+    const auto aff = FindFileNoCase(folder / (name + ".AFF"));
+    if (!dic || !aff) continue;
     std::error_code ec;
-    if (!std::filesystem::exists(folder / (base + ".DIC"), ec) || !std::filesystem::exists(folder / (base + ".AFF"), ec))
-      continue;
-    for (const char* ext : {".DIC", ".AFF"})
-      std::filesystem::copy_file(folder / (base + ext), into / (base + ext),
-                                 std::filesystem::copy_options::overwrite_existing, ec);
+    std::filesystem::copy_file(*dic, into / (base + ".DIC"), std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec)
+      std::filesystem::copy_file(*aff, into / (base + ".AFF"), std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) return std::nullopt;
     return LocateSpellingFiles(base, {into}, into / "user");
   }

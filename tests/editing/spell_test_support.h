@@ -15,9 +15,9 @@ namespace vokra::test {
 SpellingFiles WriteTinyDictionary(const std::filesystem::path& folder, const std::string& base,
                                   const std::vector<std::string>& words);
 
-// The folder vokra-make wrote the spelling files to ($VOKRA_TEST_DATA, else
-// /work/data-app or ~/.config/Verbatix), copied with `base` into `into`;
-// nothing when there is no such folder.
+// The spelling files vokra-make made ($VOKRA_TEST_DATA, else
+// ~/.config/Verbatix; else the Debian dictionary it makes them from),
+// copied as <base>.DIC/.AFF into `into`; nothing when there are none.
 std::optional<SpellingFiles> CopyMadeDictionary(const std::string& base, const std::filesystem::path& into);
 
 // Code-page 1250 text from UTF-8.

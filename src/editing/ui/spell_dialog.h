@@ -21,8 +21,8 @@ namespace vokra {
 class SpellDialog : public QDialog {
   Q_OBJECT
  public:
-  // Catalog numbers of the buttons and fields (template "Spell": 460100 + control).
-  static constexpr int kBase = 460100;
+  // Catalog texts of the fields and buttons: 460000 + control (101..109).
+  static constexpr int kBase = 460000;
   enum Control { Word = 101, Suggestions = 102, Ignore = 103, Add = 104, Change = 105, ChangeAll = 106,
                  IgnoreAll = 107, Suggest = 108, Options = 109 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QLineEdit>
 
 #include "editing/spell_dictionary.h"
@@ -47,6 +48,7 @@ TEST_F(SpellDialogTest, ChangeAndChangeAllFixTheField) {
   auto checker = Check(QStringLiteral("velký pse a pse, kočkaa"));
   SpellDialog dialog(*checker, &field_, CodePage::Cp1250);
   EXPECT_EQ(dialog.WordShown(), "pse");
+  EXPECT_EQ(dialog.findChild<QPushButton*>("control106")->text(), "Change all");
   EXPECT_EQ(field_.selectedText(), "pse");
   ASSERT_FALSE(dialog.SuggestionTexts().isEmpty());
   EXPECT_EQ(dialog.SuggestionTexts().front(), "pes");
