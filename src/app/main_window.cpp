@@ -20,6 +20,7 @@
 #include "app/main_window_searches.h"
 #include "app/main_window_keyboard.h"
 #include "app/main_window_editing.h"
+#include "app/main_window_find.h"
 #include "app/main_window_speech.h"
 #include "app/qt_text.h"
 #include "app/window_rect.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(CDictEngine& engine, const MainWindowStart& start, QWidge
   searches_ = std::make_unique<MainWindowSearches>(*this, engine_);
   keyboard_ = std::make_unique<MainWindowKeyboard>(*this, engine_);
   editing_ = std::make_unique<MainWindowEditing>(*this, engine_);
+  find_ = std::make_unique<MainWindowFind>(*this, engine_);
   BuildCommands();
   BuildMenus();
   ReadPlacement();

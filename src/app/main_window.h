@@ -31,6 +31,7 @@ class MainWindowCapture;
 class MainWindowSearches;
 class MainWindowKeyboard;
 class MainWindowEditing;
+class MainWindowFind;
 class MainWindowSpeech;
 enum class ExportFormat;
 class WordListView;
@@ -74,6 +75,8 @@ class MainWindow : public QMainWindow {
   QString entryCount() const;
   int skin() const { return skin_; }
   MainWindowCapture& capture() { return *capture_; }
+  const DisplayFonts& displayFonts() const { return fonts_; }
+  const std::string& languageCode() const { return languageCode_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -179,6 +182,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<MainWindowSearches> searches_;
   std::unique_ptr<MainWindowKeyboard> keyboard_;
   std::unique_ptr<MainWindowEditing> editing_;
+  std::unique_ptr<MainWindowFind> find_;
 };
 
 }  // namespace vokra

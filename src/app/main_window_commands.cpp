@@ -17,6 +17,7 @@
 #include "app/main_window_searches.h"
 #include "app/main_window_keyboard.h"
 #include "app/main_window_editing.h"
+#include "app/main_window_find.h"
 #include "app/main_window_speech.h"
 #include "app/qt_text.h"
 #include "app/skins.h"
@@ -41,8 +42,8 @@ constexpr std::pair<int, int> kDictionaryCommands[] = {
     {32890, 2009}, {32891, 2010}, {32892, 2011}, {32893, 2012}, {32894, 2013}, {32895, 2014}};
 
 // Commands of features still to come: they are in the menus and stay
-// disabled (phrase search).
-const std::vector<std::vector<int>> kLaterCommands = {{32877}};
+// disabled (none left).
+const std::vector<std::vector<int>> kLaterCommands = {};
 
 }  // namespace
 
@@ -143,6 +144,7 @@ void MainWindow::BuildCommands() {
   searches_->AddCommands(c);
   keyboard_->AddCommands(c);
   editing_->AddCommands(c);
+  find_->AddCommands(c);
   for (const std::vector<int>& ids : kLaterCommands) c.Add({ids, {}});
   c.UpdateStates();
 }

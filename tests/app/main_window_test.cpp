@@ -171,10 +171,8 @@ TEST_F(MainWindowTest, CommandsOfLaterFeaturesStayDisabled) {
   MakeSet();
   auto window = Open();
   window->commands().UpdateStates();
-  for (int id : {32877})
-    EXPECT_FALSE(window->commands().Action(id)->isEnabled()) << id;
   for (int id : {32848, 32850, 32847, 32868, 57670, 102, 182, 32905, 131, 32849, 134, 32869, 32904, 1200, 32876,
-                 123, 124, 125, 127, 128, 5000})
+                 123, 124, 125, 127, 128, 5000, 32877})
     EXPECT_TRUE(window->commands().Action(id)->isEnabled()) << id;
   EXPECT_FALSE(window->commands().Action(103)->isEnabled());  // no German set here
 }

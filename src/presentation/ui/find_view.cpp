@@ -1,0 +1,260 @@
+#include "presentation/ui/find_view.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "presentation/hit_style.h"
+#include "presentation/ui/find_selection.h"
+#include "presentation/ui/find_text.h"
+#include "presentation/ui/find_view_accessible.h"
+#include "presentation/ui/find_view_filters.h"
+
+namespace vokra {
+
+namespace {
+
+CFindView* g_current = nullptr;
+
+QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+}  // namespace
+
+CFindView::CFindView(QWidget* owner, CFindArrayAll* collection)
+    : QWidget(owner), collection_(collection ? collection : FindCollection()) {
+  if (!collection_) collection_ = &empty_;
+  InstallFindViewAccessibility();
+  setObjectName(QStringLiteral("findView"));
+  setAccessibleName(CatalogText(kFindViewName));
+  setAccessibleDescription(CatalogText(kFindViewDescription));
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  bar_ = new QScrollBar(Qt::Vertical, this);
+  bar_->setObjectName(QStringLiteral("findViewScrollBar"));
+  bar_->setTracking(false);  // a thumb drag moves the text on release
+  bar_->setRange(0, 0);
+  bar_->hide();
+  connect(bar_, &QScrollBar::actionTriggered, this, [this] { ResetSelection(); });
+  connect(bar_, &QScrollBar::valueChanged, this, [this] {
+    update();
+    if (QAccessible::isActive()) {
+      QAccessibleEvent moved(this, QAccessible::VisibleDataChanged);
+      QAccessible::updateAccessibility(&moved);
+    }
+  });
+  g_current = this;
+  messageFilter_ = std::make_unique<FindMessageFilter>(*this);
+}
+
+CFindView::~CFindView() { Close(); }
+
+CFindView* CFindView::Current() { return g_current; }
+
+void CFindView::Close() {
+  keyFilter_.reset();
+  messageFilter_.reset();
+  delete menu_;
+  if (g_current == this) g_current = nullptr;
+}
+
+void CFindView::SetFonts(const QFont& font1, const QFont& font2, const QFont& font3, const QFont& font4) {
+  fonts_.Set(font1, font2, font3, font4);
+  Relayout();
+}
+
+int CFindView::LineStep() const { return std::max(1, fonts_.LineHeight(kBlockPlain)); }
+
+int CFindView::TextWidth() const { return width() - (bar_->isHidden() ? 0 : bar_->width()); }
+
+void CFindView::LayoutFor(int width) { layout_.Layout(*collection_, fonts_, width); }
+
+void CFindView::Relayout() {
+  const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  LayoutFor(width());
+  const int client = ClientHeight();
+  if (collection_->extent.bottom > client) {
+    LayoutFor(width() - barWidth);
+    bar_->setGeometry(width() - barWidth, 0, barWidth, client);
+    bar_->setRange(0, collection_->extent.bottom - client);
+    bar_->setValue(0);
+    bar_->show();
+  } else {
+    bar_->setRange(0, 0);
+    bar_->hide();
+  }
+  bar_->setSingleStep(LineStep());
+  bar_->setPageStep(std::max(1, client));
+  layoutDone_ = true;
+  update();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent changed(this, QAccessible::TextUpdated);
+    QAccessible::updateAccessibility(&changed);
+  }
+}
+
+void CFindView::resizeEvent(QResizeEvent*) {
+  if (layoutDone_) Relayout();
+}
+
+// ---- Selection -------------------------------------------------------------
+
+void CFindView::ResetSelection() {
+  CFindSelection& s = collection_->selection;
+  s.anchor = HitPoint{};
+  s.band = HitRect{};
+  update();
+}
+
+QString CFindView::CollectSelection(std::string* bytes) {
+  CFindSelection& s = collection_->selection;
+  s.copyText.clear();
+  s.collecting = true;
+  PaintRuns(nullptr, true);
+  s.collecting = false;
+  if (bytes) *bytes = s.copyText;
+  return FromCp1250(s.copyText);
+}
+
+bool CFindView::HasSelection() { return !CollectSelection(nullptr).isEmpty(); }
+
+QString CFindView::SelectedText() { return CollectSelection(nullptr); }
+
+bool CFindView::CopySelection() {
+  const QString text = CollectSelection(nullptr);
+  if (text.isEmpty()) return false;
+  QApplication::clipboard()->setText(text);
+  return true;
+}
+
+void CFindView::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  if (event->button() != Qt::LeftButton) return;
+  CFindSelection& s = collection_->selection;
+  const QPoint p = event->position().toPoint();
+  s.anchor = HitPoint{p.x(), p.y()};
+  s.band = HitRect{p.x(), p.y(), p.x(), p.y()};
+  s.lastClass = 0;
+  update();
+}
+
+void CFindView::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() != Qt::LeftButton) return;
+  if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return;
+  const QPoint p = event->position().toPoint();
+  collection_->selection.band = SelectionBand(collection_->selection.anchor, HitPoint{p.x(), p.y()});
+  update();
+}
+
+void CFindView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+void CFindView::mouseDoubleClickEvent(QMouseEvent*) { setFocus(Qt::MouseFocusReason); }
+
+void CFindView::keyReleaseEvent(QKeyEvent* event) {
+  // Without the key filter the arrow keys still scroll, on release.
+  if (!keyFilter_ && event->key() == Qt::Key_Up) return ScrollBy(Scroll::LineUp);
+  if (!keyFilter_ && event->key() == Qt::Key_Down) return ScrollBy(Scroll::LineDown);
+  QWidget::keyReleaseEvent(event);
+}
+
+// ---- Scrolling -------------------------------------------------------------
+
+void CFindView::ScrollBy(Scroll how) {
+  bar_->setSingleStep(LineStep());
+  switch (how) {
+    case Scroll::LineUp: bar_->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Scroll::LineDown: bar_->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case Scroll::PageUp: bar_->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case Scroll::PageDown: bar_->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case Scroll::Top: bar_->triggerAction(QAbstractSlider::SliderToMinimum); break;
+    case Scroll::Bottom: bar_->triggerAction(QAbstractSlider::SliderToMaximum); break;
+  }
+}
+
+int CFindView::ScrollPosition() const { return bar_->value(); }
+int CFindView::ScrollMaximum() const { return bar_->maximum(); }
+bool CFindView::ScrollBarShown() const { return !bar_->isHidden(); }
+
+void CFindView::InstallKeyFilter() {
+  if (!keyFilter_) keyFilter_ = std::make_unique<FindKeyFilter>(*this);
+}
+
+void CFindView::RemoveKeyFilter() { keyFilter_.reset(); }
+
+void CFindView::ShowContextMenu(const QPoint& globalPos) {
+  delete menu_;
+  menu_ = new QMenu(this);
+  menu_->setObjectName(QStringLiteral("findViewMenu"));
+  QAction* copy = menu_->addAction(CatalogText(kFindCopyItem));
+  copy->setEnabled(HasSelection());
+  connect(copy, &QAction::triggered, this, [this] { CopySelection(); });
+  menu_->popup(globalPos);
+}
+
+// ---- Painting --------------------------------------------------------------
+
+void CFindView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintRuns(&painter, false);
+}
+
+void CFindView::PaintRuns(QPainter* painter, bool collecting) {
+  const FindColourSet& colours = FindColours();
+  const QColor background = ToQColor(colours[kColourBackground]);
+  if (painter && erase_) painter->fillRect(rect(), background);
+  const int client = ClientHeight();
+  if (client <= 0 || width() <= 0) return;
+  CFindSelection& s = collection_->selection;
+  const int scroll = ScrollPosition();
+  breakPending_ = false;
+  for (int b = layout_.FirstBlockBelow(scroll); b < layout_.BlockCount(); ++b) {
+    const FindBlockLayout& block = layout_.Block(b);
+    if (block.top - scroll > client) break;  // nothing below the visible bottom is drawn
+    // Text of two blocks is separated by a line break; the break is held
+    // back until this block adds text, so a selection never ends in one.
+    if (collecting && b > 0 && s.lastClass >= 1) breakPending_ = true;
+    for (const FindRun& run : block.runs) {
+      const int top = run.bottom - block.lineHeight - scroll;
+      if (top > client) break;
+      PaintRun(painter, run, top, block.lineHeight, collecting);
+    }
+  }
+}
+
+void CFindView::PaintRun(QPainter* painter, const FindRun& run, int top, int lineHeight, bool collecting) {
+  CFindSelection& s = collection_->selection;
+  const QFontMetrics& metrics = fonts_.Metrics(run.font);
+  const int length = static_cast<int>(run.text.size());
+  auto advance = [&](int n) { return n <= 0 ? 0 : metrics.horizontalAdvance(run.text.left(n)); };
+  const SelectedSpan span = SelectedPart(s.band, HitRect{run.x, top, run.x + run.width, top + lineHeight},
+                                         length, [&](int n) { return run.x + advance(n); });
+  s.lastClass = span.runClass;
+  if (collecting && span.to > span.from) {
+    if (breakPending_ && !s.copyText.empty()) s.copyText += "\r\n";
+    breakPending_ = false;
+    s.copyText += run.bytes.substr(static_cast<size_t>(span.from), static_cast<size_t>(span.to - span.from));
+  }
+  if (!painter) return;
+  const FindColourSet& colours = FindColours();
+  const QColor background = ToQColor(colours[kColourBackground]);
+  const QColor text = ToQColor(colours[run.colour]);
+  painter->setFont(fonts_.Font(run.font));
+  auto draw = [&](int from, int to, const QColor& back, const QColor& fore) {
+    if (to <= from) return;
+    const int left = run.x + advance(from);
+    const int right = to == length ? run.x + run.width : run.x + advance(to);
+    painter->fillRect(QRect(left, top, right - left, lineHeight), back);
+    painter->setPen(fore);
+    painter->drawText(left, top + metrics.ascent(), run.text.mid(from, to - from));
+  };
+  if (span.to <= span.from) return draw(0, length, background, text);
+  draw(0, span.from, background, text);
+  draw(span.from, span.to, palette().color(QPalette::Highlight), palette().color(QPalette::HighlightedText));
+  draw(span.to, length, background, text);
+}
+
+}  // namespace vokra

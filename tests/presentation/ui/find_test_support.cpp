@@ -1,0 +1,57 @@
+#include "find_test_support.h"
+
+#include <QFontMetrics>
+#include <map>
+
+namespace vokra::test {
+
+void AddBlock(CFindArrayAll& collection, const BlockSpec& spec) {
+  CFindArray block;
+  block.kind = spec.kind;
+  MarkValues starts = NoMarkStarts(), lengths = NoMarkValues();
+  for (size_t i = 0; i < spec.marks.size() && i < starts.size(); ++i) {
+    starts[i] = spec.marks[i].start;
+    lengths[i] = spec.marks[i].length;
+  }
+  block.AddItem(spec.text, starts, lengths, spec.group);
+  if (!spec.annotation.empty()) {
+    MarkValues at = NoMarkStarts();
+    at[0] = static_cast<int>(spec.text.size());
+    block.AddItem(spec.annotation, at, NoMarkValues(), spec.group);
+  }
+  collection.AddArray(block);
+}
+
+std::unique_ptr<CFindArrayAll> MakeCollection(const std::vector<BlockSpec>& blocks) {
+  auto collection = std::make_unique<CFindArrayAll>();
+  for (const BlockSpec& spec : blocks) AddBlock(*collection, spec);
+  return collection;
+}
+
+QFont TestFont(bool bold) {
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setPixelSize(12);
+  font.setBold(bold);
+  font.setStyleHint(QFont::Monospace);
+  font.setKerning(false);
+  return font;
+}
+
+int CharWidth() { return QFontMetrics(TestFont()).horizontalAdvance(QLatin1Char('x')); }
+
+std::unique_ptr<CFindView> MakeView(CFindArrayAll& collection, int width, int height) {
+  auto view = std::make_unique<CFindView>(nullptr, &collection);
+  view->resize(width, height);
+  view->SetFonts(TestFont(), TestFont(true), TestFont(), TestFont(true));
+  return view;
+}
+
+std::vector<QString> LinesOf(const FindLayout& layout, int block) {
+  std::map<int, QString> lines;
+  for (const FindRun& run : layout.Block(block).runs) lines[run.bottom] += run.text;
+  std::vector<QString> out;
+  for (auto& [bottom, text] : lines) out.push_back(text);
+  return out;
+}
+
+}  // namespace vokra::test
