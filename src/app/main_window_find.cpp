@@ -63,6 +63,7 @@ void MainWindowFind::Open(const std::string& query, const std::string& pairText)
   FindWindowSetup setup{&window_, foreignTyped ? foreign : home, foreignTyped ? home : foreign,
                         StoredPlacement(window_)};
   OpenFindDialog(search_, engine_, query, pairText, setup);
+  window_.activateWindow();
   window_.input()->setFocus();
 }
 
