@@ -1,6 +1,5 @@
 #include "editing/ui/ui_text.h"
 
-#include "platform/messages.h"
 
 namespace vokra {
 
@@ -21,7 +20,5 @@ bool FieldBytes(const QString& text, CodePage cp, std::string* out, QString* mis
   }
   return ok;
 }
-
-QString CatalogText(int number) { return FieldText(MessageString(number), CodePage::Cp1250); }
 
 }  // namespace vokra

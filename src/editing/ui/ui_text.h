@@ -5,6 +5,7 @@
 #include <string>
 
 #include "text/codepage.h"
+#include "widgets/catalog_text.h"
 
 namespace vokra {
 
@@ -12,7 +13,5 @@ QString FieldText(const std::string& text, CodePage cp);
 // The field's text in the code page; false (and the characters that have
 // no place, each once, in `missing`) when some cannot be stored.
 bool FieldBytes(const QString& text, CodePage cp, std::string* out, QString* missing = nullptr);
-// Message string `number` of the interface language.
-QString CatalogText(int number);
 
 }  // namespace vokra

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "keyboard/ui/keyboard_ui_text.h"
+#include "widgets/catalog_text.h"
 #include "keyboard/ui/layout_assignment_dialog.h"
 
 namespace vokra {
@@ -43,7 +43,7 @@ KeyboardSettingsDialog::KeyboardSettingsDialog(KeyboardRemapper& remapper, Profi
       form_(remapper.settings(), remapper.SideLanguage(true), remapper.SideLanguage(false)),
       fonts_(profile) {
   setObjectName(QStringLiteral("keyboardSettings"));
-  setWindowTitle(KeyboardText(kDialogText));
+  setWindowTitle(CatalogText(kDialogText));
   auto* column = new QVBoxLayout(this);
 
   auto* checks = new QGridLayout;
@@ -52,7 +52,7 @@ KeyboardSettingsDialog::KeyboardSettingsDialog(KeyboardRemapper& remapper, Profi
   english_ = AddCheck(1108, form_.englishAtStart(), &KeyboardSettingsForm::SetEnglishAtStart);
   qwerty_ = AddCheck(1106, form_.qwerty(), &KeyboardSettingsForm::SetQwerty);
   qwertys_ = AddCheck(1107, form_.qwertys(), &KeyboardSettingsForm::SetQwertys);
-  assign_ = Named(new QPushButton(KeyboardText(kDialogText + 157), this), 157, KeyboardText(kDialogText + 157));
+  assign_ = Named(new QPushButton(CatalogText(kDialogText + 157), this), 157, CatalogText(kDialogText + 157));
   connect(assign_, &QPushButton::clicked, this, &KeyboardSettingsDialog::OpenLayoutAssignment);
   checks->addWidget(remapping_, 0, 0);
   checks->addWidget(qwerty_, 0, 1);
@@ -66,8 +66,8 @@ KeyboardSettingsDialog::KeyboardSettingsDialog(KeyboardRemapper& remapper, Profi
   column->addWidget(BuildRow(KeyRow::B, 1005, 1052, 1100, kRowBInactiveText));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(KeyboardText(1));
-  buttons->button(QDialogButtonBox::Cancel)->setText(KeyboardText(2));
+  buttons->button(QDialogButtonBox::Ok)->setText(CatalogText(1));
+  buttons->button(QDialogButtonBox::Cancel)->setText(CatalogText(2));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   column->addWidget(buttons);
@@ -77,7 +77,7 @@ KeyboardSettingsDialog::KeyboardSettingsDialog(KeyboardRemapper& remapper, Profi
 KeyboardSettingsDialog::~KeyboardSettingsDialog() = default;
 
 QCheckBox* KeyboardSettingsDialog::AddCheck(int id, bool checked, void (KeyboardSettingsForm::*set)(bool)) {
-  auto* box = Named(new QCheckBox(KeyboardText(kDialogText + id), this), id, KeyboardText(kDialogText + id));
+  auto* box = Named(new QCheckBox(CatalogText(kDialogText + id), this), id, CatalogText(kDialogText + id));
   box->setChecked(checked);
   connect(box, &QCheckBox::toggled, this, [this, set](bool on) {
     (form_.*set)(on);
@@ -94,9 +94,9 @@ QWidget* KeyboardSettingsDialog::BuildRow(KeyRow row, int comboId, int firstKeyI
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 6, 0, 0);
   auto* head = new QHBoxLayout;
-  auto* caption = new QLabel(KeyboardText(kDialogText + comboId), box);
+  auto* caption = new QLabel(CatalogText(kDialogText + comboId), box);
   parts.combo = Named(new QComboBox(box), comboId, caption->text());
-  for (int n = 0; n < kKeyboardTypes; ++n) parts.combo->addItem(KeyboardText(kFirstKeyboardTypeName + n));
+  for (int n = 0; n < kKeyboardTypes; ++n) parts.combo->addItem(CatalogText(kFirstKeyboardTypeName + n));
   parts.combo->setCurrentIndex(form_.KeyboardType(row));
   connect(parts.combo, &QComboBox::activated, this, [this, row](int index) {
     form_.SetKeyboardType(row, index);
@@ -107,7 +107,7 @@ QWidget* KeyboardSettingsDialog::BuildRow(KeyRow row, int comboId, int firstKeyI
   head->addWidget(parts.combo);
   head->addStretch(1);
   for (int layer = 0; layer < 3; ++layer) {
-    const QString text = KeyboardText(kDialogText + 1097 + layer);
+    const QString text = CatalogText(kDialogText + 1097 + layer);
     auto* button = Named(new QPushButton(text, box), firstLayerId + layer, text);
     button->setCheckable(true);
     connect(button, &QPushButton::clicked, this, [this, row, layer] {
@@ -119,7 +119,7 @@ QWidget* KeyboardSettingsDialog::BuildRow(KeyRow row, int comboId, int firstKeyI
   }
   column->addLayout(head);
   column->addWidget(BuildKeys(parts, firstKeyId));
-  parts.inactiveText = Named(new QLabel(KeyboardText(inactiveTextId), box), inactiveTextId, {});
+  parts.inactiveText = Named(new QLabel(CatalogText(inactiveTextId), box), inactiveTextId, {});
   parts.inactiveText->setAccessibleName(parts.inactiveText->text());
   parts.inactiveText->setWordWrap(true);
   column->addWidget(parts.inactiveText);

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "keyboard/keyboard_remapper.h"
-#include "keyboard/ui/keyboard_ui_text.h"
+#include "widgets/catalog_text.h"
 #include "text/codepage.h"
 
 namespace vokra {
@@ -37,7 +37,7 @@ QIcon Marker() {
 QListWidget* NamedList(int id, QWidget* parent) {
   auto* list = new QListWidget(parent);
   list->setObjectName(QStringLiteral("control%1").arg(id));
-  list->setAccessibleName(KeyboardText(kDialogText + id));
+  list->setAccessibleName(CatalogText(kDialogText + id));
   return list;
 }
 
@@ -46,14 +46,14 @@ QListWidget* NamedList(int id, QWidget* parent) {
 LayoutAssignmentDialog::LayoutAssignmentDialog(KeyboardRemapper& remapper, ProfileFile& profile, QWidget* parent)
     : QDialog(parent), remapper_(remapper), profile_(profile), model_(profile, remapper.systemLayouts()) {
   setObjectName(QStringLiteral("layoutAssignment"));
-  setWindowTitle(KeyboardText(kDialogText));
+  setWindowTitle(CatalogText(kDialogText));
   auto* grid = new QGridLayout(this);
   languages_ = NamedList(156, this);
   layouts_ = NamedList(157, this);
   for (int i = 0; i < model_.LanguageCount(); ++i) languages_->addItem(Text(model_.LanguageName(i)));
   for (int i = 0; i < model_.LayoutCount(); ++i) layouts_->addItem(Text(model_.LayoutName(i)));
-  grid->addWidget(new QLabel(KeyboardText(kDialogText + 156), this), 0, 0);
-  grid->addWidget(new QLabel(KeyboardText(kDialogText + 157), this), 0, 1);
+  grid->addWidget(new QLabel(CatalogText(kDialogText + 156), this), 0, 0);
+  grid->addWidget(new QLabel(CatalogText(kDialogText + 157), this), 0, 1);
   grid->addWidget(languages_, 1, 0);
   grid->addWidget(layouts_, 1, 1);
   caption_ = new QLabel(this);
@@ -61,8 +61,8 @@ LayoutAssignmentDialog::LayoutAssignmentDialog(KeyboardRemapper& remapper, Profi
   caption_->setWordWrap(true);
   grid->addWidget(caption_, 2, 0, 1, 2);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(KeyboardText(1));
-  buttons->button(QDialogButtonBox::Cancel)->setText(KeyboardText(2));
+  buttons->button(QDialogButtonBox::Ok)->setText(CatalogText(1));
+  buttons->button(QDialogButtonBox::Cancel)->setText(CatalogText(2));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   grid->addWidget(buttons, 3, 0, 1, 2);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/messages.h"
 #include "text/codepage.h"
 
 namespace vokra {
@@ -34,7 +33,5 @@ QString FromCp1250(std::string_view bytes) {
 }
 
 std::string ToCp1250(const QString& text) { return FromUtf8(text.toStdString(), CodePage::Cp1250); }
-
-QString CatalogText(int number) { return FromCp1250(MessageString(number)); }
 
 }  // namespace vokra

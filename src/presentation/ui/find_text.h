@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "widgets/catalog_text.h"
+
 namespace vokra {
 
 QString FromCp1250(std::string_view bytes);
 std::string ToCp1250(const QString& text);
-// Message string `number` of the interface language.
-QString CatalogText(int number);
 
 // Catalog strings of the found-sentence window and its view.
 constexpr int kFindWindowTitle = 440000;

@@ -1,13 +1,11 @@
-#pragma once
-// Catalog texts for the keyboard's dialogs.
-#include <QString>
+#include "widgets/catalog_text.h"
 
 #include "platform/messages.h"
 #include "text/codepage.h"
 
 namespace vokra {
 
-inline QString KeyboardText(int number) {
+QString CatalogText(int number) {
   return QString::fromStdString(ToUtf8(MessageString(number), CodePage::Cp1250));
 }
 
