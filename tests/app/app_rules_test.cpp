@@ -183,10 +183,10 @@ TEST(FontTextTest, ReadingRules) {
 TEST(FontTextTest, WritingRoundTrips) {
   EXPECT_EQ(FormatFontText({"DejaVu Sans", 12, true, false, 238}), "DejaVu Sans,12,1,0,238");
   EXPECT_EQ(FormatFontText({"Arial", -11, false, true, 0}), "Arial,11,0,1,0");
-  const FontSpec spec{"Liberation Serif", 9, false, true, 204};
-  const auto back = ParseFontText(FormatFontText(spec));
+  const FontSpec font{"Liberation Serif", 9, false, true, 204};
+  const auto back = ParseFontText(FormatFontText(font));
   ASSERT_TRUE(back);
-  EXPECT_EQ(back->face, spec.face);
+  EXPECT_EQ(back->face, font.face);
   EXPECT_EQ(back->italic, true);
   EXPECT_EQ(back->charset, 204);
 }

@@ -5,26 +5,26 @@
 
 namespace vokra::test {
 
-void AddBlock(CFindArrayAll& collection, const BlockSpec& spec) {
+void AddBlock(CFindArrayAll& collection, const BlockSpec& wanted) {
   CFindArray block;
-  block.kind = spec.kind;
+  block.kind = wanted.kind;
   MarkValues starts = NoMarkStarts(), lengths = NoMarkValues();
-  for (size_t i = 0; i < spec.marks.size() && i < starts.size(); ++i) {
-    starts[i] = spec.marks[i].start;
-    lengths[i] = spec.marks[i].length;
+  for (size_t i = 0; i < wanted.marks.size() && i < starts.size(); ++i) {
+    starts[i] = wanted.marks[i].start;
+    lengths[i] = wanted.marks[i].length;
   }
-  block.AddItem(spec.text, starts, lengths, spec.group);
-  if (!spec.annotation.empty()) {
+  block.AddItem(wanted.text, starts, lengths, wanted.group);
+  if (!wanted.annotation.empty()) {
     MarkValues at = NoMarkStarts();
-    at[0] = static_cast<int>(spec.text.size());
-    block.AddItem(spec.annotation, at, NoMarkValues(), spec.group);
+    at[0] = static_cast<int>(wanted.text.size());
+    block.AddItem(wanted.annotation, at, NoMarkValues(), wanted.group);
   }
   collection.AddArray(block);
 }
 
 std::unique_ptr<CFindArrayAll> MakeCollection(const std::vector<BlockSpec>& blocks) {
   auto collection = std::make_unique<CFindArrayAll>();
-  for (const BlockSpec& spec : blocks) AddBlock(*collection, spec);
+  for (const BlockSpec& wanted : blocks) AddBlock(*collection, wanted);
   return collection;
 }
 

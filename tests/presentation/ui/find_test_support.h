@@ -34,7 +34,7 @@ struct BlockSpec {
   int kind = kBlockPlain;
 };
 
-void AddBlock(CFindArrayAll& collection, const BlockSpec& spec);
+void AddBlock(CFindArrayAll& collection, const BlockSpec& wanted);
 std::unique_ptr<CFindArrayAll> MakeCollection(const std::vector<BlockSpec>& blocks);
 
 QFont TestFont(bool bold = false);
