@@ -6,23 +6,13 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "platform/messages.h"
-
 namespace vokra {
-
-QString ToQString(const std::string& text, CodePage cp) {
-  return QString::fromStdString(ToUtf8(text, cp));
-}
-
-std::string FromQString(const QString& text, CodePage cp) {
-  return FromUtf8(text.toStdString(), cp);
-}
 
 CodePage CodePageOfSide(int languageNumber, bool foreignSide) {
   return foreignSide && languageNumber == 4 ? CodePage::Cp1251 : CodePage::Cp1250;
 }
 
-QString Msg(int number) { return ToQString(MessageString(number)); }
+QString Msg(int number) { return CatalogText(number); }
 
 namespace {
 

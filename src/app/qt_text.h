@@ -5,15 +5,12 @@
 #include <string>
 
 #include "text/codepage.h"
+#include "widgets/catalog_text.h"
 
 class QWidget;
 
 namespace vokra {
 
-// Single-byte text of a code page (1250 unless told) as a QString.
-QString ToQString(const std::string& text, CodePage cp = CodePage::Cp1250);
-// A QString as single-byte text; characters the code page lacks become "?".
-std::string FromQString(const QString& text, CodePage cp = CodePage::Cp1250);
 // The code page of a dictionary side: Cyrillic for the foreign side of
 // language number 4, else Central European.
 CodePage CodePageOfSide(int languageNumber, bool foreignSide);

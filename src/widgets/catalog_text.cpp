@@ -1,12 +1,13 @@
 #include "widgets/catalog_text.h"
 
 #include "platform/messages.h"
-#include "text/codepage.h"
 
 namespace vokra {
 
-QString CatalogText(int number) {
-  return QString::fromStdString(ToUtf8(MessageString(number), CodePage::Cp1250));
-}
+QString ToQString(const std::string& text, CodePage cp) { return QString::fromStdString(ToUtf8(text, cp)); }
+
+std::string FromQString(const QString& text, CodePage cp) { return FromUtf8(text.toStdString(), cp); }
+
+QString CatalogText(int number) { return ToQString(MessageString(number)); }
 
 }  // namespace vokra

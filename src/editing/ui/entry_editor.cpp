@@ -105,7 +105,7 @@ CodePage EntryEditor::CodePageOfField(int field) const {
 
 void EntryEditor::SetFields(const EditorFields& fields) {
   for (int f = EditorFields::Headword; f <= EditorFields::Label3; ++f)
-    Field(f)->setText(FieldText(fields[f], CodePageOfField(f)));
+    Field(f)->setText(ToQString(fields[f], CodePageOfField(f)));
 }
 
 EditorFields EntryEditor::Fields() const {

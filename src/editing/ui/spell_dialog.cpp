@@ -95,8 +95,8 @@ SpellDialog::SpellDialog(FieldChecker& checker, QLineEdit* field, CodePage cp, Q
 }
 
 void SpellDialog::ShowCurrent() {
-  word_->setText(FieldText(checker_.CurrentWord(), cp_));
-  field_->setText(FieldText(checker_.Text(), cp_));
+  word_->setText(ToQString(checker_.CurrentWord(), cp_));
+  field_->setText(ToQString(checker_.Text(), cp_));
   const WordBounds bounds = checker_.Current();
   field_->setSelection(static_cast<int>(bounds.start), static_cast<int>(bounds.length()));
   FillSuggestions();
@@ -110,7 +110,7 @@ void SpellDialog::FillSuggestions() {
   noSuggestions_ = false;
   if (!checker_.Options().alwaysSuggest) return;
   for (const std::string& suggestion : checker_.Suggestions())
-    suggestions_->addItem(FieldText(suggestion, cp_));
+    suggestions_->addItem(ToQString(suggestion, cp_));
   if (suggestions_->count() == 0) {
     noSuggestions_ = true;
     suggestions_->addItem(CatalogText(kNoSuggestions));
@@ -136,7 +136,7 @@ void SpellDialog::Continue() {
     WaitCursor wait;
     more = checker_.FindNextMisspelled();
   }
-  field_->setText(FieldText(checker_.Text(), cp_));
+  field_->setText(ToQString(checker_.Text(), cp_));
   if (!more) {
     accept();
     return;

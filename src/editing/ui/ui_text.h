@@ -9,7 +9,6 @@
 
 namespace vokra {
 
-QString FieldText(const std::string& text, CodePage cp);
 // The field's text in the code page; false (and the characters that have
 // no place, each once, in `missing`) when some cannot be stored.
 bool FieldBytes(const QString& text, CodePage cp, std::string* out, QString* missing = nullptr);

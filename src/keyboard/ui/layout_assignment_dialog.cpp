@@ -18,10 +18,6 @@ namespace {
 // Texts of this dialog: 472000 + control identifier (472000 the title).
 constexpr int kDialogText = 472000;
 
-QString Text(const std::string& catalogText) {
-  return QString::fromStdString(ToUtf8(catalogText, CodePage::Cp1250));
-}
-
 // The marker before the chosen layout: a small filled triangle.
 QIcon Marker() {
   QPixmap picture(12, 12);
@@ -50,8 +46,8 @@ LayoutAssignmentDialog::LayoutAssignmentDialog(KeyboardRemapper& remapper, Profi
   auto* grid = new QGridLayout(this);
   languages_ = NamedList(156, this);
   layouts_ = NamedList(157, this);
-  for (int i = 0; i < model_.LanguageCount(); ++i) languages_->addItem(Text(model_.LanguageName(i)));
-  for (int i = 0; i < model_.LayoutCount(); ++i) layouts_->addItem(Text(model_.LayoutName(i)));
+  for (int i = 0; i < model_.LanguageCount(); ++i) languages_->addItem(ToQString(model_.LanguageName(i)));
+  for (int i = 0; i < model_.LayoutCount(); ++i) layouts_->addItem(ToQString(model_.LayoutName(i)));
   grid->addWidget(new QLabel(CatalogText(kDialogText + 156), this), 0, 0);
   grid->addWidget(new QLabel(CatalogText(kDialogText + 157), this), 0, 1);
   grid->addWidget(languages_, 1, 0);
@@ -88,7 +84,7 @@ void LayoutAssignmentDialog::Show() {
   const auto layout = model_.SelectedLayout();
   layouts_->setCurrentRow(layout ? *layout : -1);
   for (int i = 0; i < layouts_->count(); ++i) layouts_->item(i)->setIcon(layout && *layout == i ? Marker() : QIcon());
-  caption_->setText(Text(model_.Caption()));
+  caption_->setText(ToQString(model_.Caption()));
   showing_ = false;
 }
 

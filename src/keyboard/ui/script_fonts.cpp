@@ -1,6 +1,7 @@
 #include "keyboard/ui/script_fonts.h"
 
 #include "text/codepage.h"
+#include "widgets/catalog_text.h"
 
 namespace vokra {
 
@@ -10,7 +11,7 @@ constexpr size_t kMaxFaceLength = 31;
 constexpr int kLabelPixels = 13;
 
 QFont LabelFont(const ProfileFile& profile, const std::string& key) {
-  QFont font(QString::fromStdString(ToUtf8(ScriptFontFace(profile, key), CodePage::Cp1250)));
+  QFont font(ToQString(ScriptFontFace(profile, key)));
   font.setPixelSize(kLabelPixels);
   font.setBold(true);
   return font;
