@@ -1,0 +1,107 @@
+"""The keyboard from outside, on an X display with the layouts us, cz and de
+(XKB groups 0, 1, 2): with system layouts followed and the languages
+assigned, switching the dictionary or the direction locks the display to the
+assigned group; with remapping on, keys typed with xdotool reach the input
+box as the layout of the dictionary's language puts them (a Czech keyboard
+for English, a German one for German), accent keys included."""
+import ctypes
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+from vokra_driver import Vokra, make_set, user_folder, wait_until
+
+PAIRS = [("cat", "kočka", "N"), ("dog", "pes", "N"), ("house", "dům", "N")]
+
+
+def check(condition, message):
+    if not condition:
+        print("FAIL:", message)
+        sys.exit(1)
+
+
+class Xkb:
+    """The display's keyboard group through libX11's XKB calls."""
+
+    def __init__(self):
+        self.x = ctypes.CDLL("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XkbGetState.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_void_p]
+        self.x.XkbLockGroup.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_uint]
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.display = self.x.XOpenDisplay(None)
+        check(self.display, "the test opens the display")
+
+    def group(self):
+        state = (ctypes.c_ubyte * 32)()  # XkbStateRec: the group is its first byte
+        self.x.XkbGetState(self.display, 0x100, state)
+        return state[0]
+
+    def lock(self, group):
+        self.x.XkbLockGroup(self.display, 0x100, group)
+        self.x.XSync(self.display, 0)
+
+
+def write_profile(settings, layouts=None):
+    lines = ["[Settings]"] + ["%s=%d" % kv for kv in settings.items()]
+    if layouts:
+        lines += ["[Layouts]"] + ["%s=%d" % kv for kv in layouts.items()]
+    with open(os.path.join(user_folder(), "vokra.INI"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def german_copy(folder):
+    """The English-Czech set copied as a German-Czech one (DECZ.DBF and its indexes)."""
+    for source, target in (("ENCZ.DBF", "DECZ.DBF"), ("ENCZ.CDX", "DECZ.CDX"), ("CZEN.CDX", "CZDE.CDX"),
+                           ("ENCZ2.DBF", "DECZ2.DBF")):
+        if os.path.exists(os.path.join(folder, source)):
+            shutil.copy(os.path.join(folder, source), os.path.join(folder, target))
+
+
+if not shutil.which("setxkbmap"):
+    print("SKIP: setxkbmap is missing (x11-xkb-utils)")
+    sys.exit(77)
+subprocess.run(["setxkbmap", "-layout", "us,cz,de"], check=True)
+xkb = Xkb()
+folder = os.path.dirname(make_set(PAIRS))
+german_copy(folder)
+
+# System layouts: Czech typed with cz, English with us, German with de.
+write_profile({"Type": 0, "System": 1}, {"CZ": 0x0405, "EN": 0x0409, "DE": 0x0407})
+xkb.lock(1)
+with Vokra("-lA", "-d0") as app:
+    wait_until(lambda: xkb.group() == 0, what="the English layout at start (group 0), group %d" % xkb.group())
+    app.focus_input()  # layouts follow only while the program is the active one
+    app.command("German-Czech dictionary")
+    wait_until(lambda: "DE" in app.title(), what="the German-Czech dictionary, title %r" % app.title())
+    wait_until(lambda: xkb.group() == 2, what="the German layout after the switch, group %d" % xkb.group())
+    app.command("Czech headwords")
+    wait_until(lambda: xkb.group() == 1, what="the Czech layout for Czech headwords, group %d" % xkb.group())
+    app.command("Foreign headwords")
+    wait_until(lambda: xkb.group() == 2, what="the German layout again, group %d" % xkb.group())
+    app.command("English-Czech dictionary")
+    wait_until(lambda: xkb.group() == 0, what="the English layout again, group %d" % xkb.group())
+    print("system layouts: EN -> group 0, DE -> group 2, Czech headwords -> group 1")
+    app.close()
+
+# Remapping: the US layout types, the program remaps.
+xkb.lock(0)
+write_profile({"Type": 1, "System": 0, "QWERTY": 1})
+with Vokra("-lA", "-d0") as app:
+    time.sleep(1)  # the first input poll selects the whole input text
+    app.focus_input()
+    app.set_input("")
+    # English side: the Czech table; "=" is the acute accent key, Shift+"=" the caron.
+    subprocess.run(["xdotool", "key", "--delay", "60", "2", "3", "equal", "e", "plus", "c", "y"], check=True)
+    wait_until(lambda: app.input_text() == "ěšéčy", what="remapped Czech letters, got %r" % app.input_text())
+    app.command("German-Czech dictionary")
+    app.focus_input()
+    app.set_input("")
+    subprocess.run(["xdotool", "key", "--delay", "60", "bracketleft", "semicolon", "apostrophe", "minus",
+                    "shift+bracketleft"], check=True)
+    wait_until(lambda: app.input_text() == "üöäßÜ", what="remapped German letters, got %r" % app.input_text())
+    print("remapping: %r" % app.input_text())
+    app.close()
+print("keyboard e2e: ok")
