@@ -1,7 +1,8 @@
 """The keyboard from outside, on an X display with the layouts us, cz and de
 (XKB groups 0, 1, 2): with system layouts followed and the languages
 assigned, switching the dictionary or the direction locks the display to the
-assigned group; with remapping on, keys typed with xdotool reach the input
+assigned group; with remapping on, the program chooses the English layout
+at start, and keys typed with xdotool reach the input
 box as the layout of the dictionary's language puts them (a Czech keyboard
 for English, a German one for German), accent keys included."""
 import ctypes
@@ -39,6 +40,11 @@ class Xkb:
         self.x.XkbGetState(self.display, 0x100, state)
         return state[0]
 
+    def group_count(self):
+        """The groups of the keymap the server holds, as xkbcomp reads it back."""
+        keymap = subprocess.run(["xkbcomp", os.environ["DISPLAY"], "-"], capture_output=True, text=True).stdout
+        return sum(1 for line in keymap.splitlines() if line.strip().startswith("name[group"))
+
     def lock(self, group):
         self.x.XkbLockGroup(self.display, 0x100, group)
         self.x.XSync(self.display, 0)
@@ -60,11 +66,14 @@ def german_copy(folder):
             shutil.copy(os.path.join(folder, source), os.path.join(folder, target))
 
 
-if not shutil.which("setxkbmap"):
-    print("SKIP: setxkbmap is missing (x11-xkb-utils)")
+if not shutil.which("setxkbmap") or not shutil.which("xkbcomp"):
+    print("SKIP: setxkbmap or xkbcomp is missing (x11-xkb-utils)")
     sys.exit(77)
-subprocess.run(["setxkbmap", "-layout", "us,cz,de"], check=True)
+# The test's own connection comes first: an X server that loses its last
+# client resets and reloads its default keymap, which would undo setxkbmap.
 xkb = Xkb()
+subprocess.run(["setxkbmap", "-layout", "us,cz,de"], check=True)
+check(xkb.group_count() == 3, "setxkbmap installs three groups, the display has %d" % xkb.group_count())
 folder = os.path.dirname(make_set(PAIRS))
 german_copy(folder)
 
@@ -86,10 +95,14 @@ with Vokra("-lA", "-d0") as app:
     print("system layouts: EN -> group 0, DE -> group 2, Czech headwords -> group 1")
     app.close()
 
-# Remapping: the US layout types, the program remaps.
-xkb.lock(0)
+# Remapping: an English layout is chosen at start, then it types and the
+# program remaps. xdotool picks keys by key symbol from any group (the German
+# group's Shift+0 for "="), so the typing runs over a US keymap alone.
+xkb.lock(1)
 write_profile({"Type": 1, "System": 0, "QWERTY": 1})
 with Vokra("-lA", "-d0") as app:
+    wait_until(lambda: xkb.group() == 0, what="the English layout chosen at start, group %d" % xkb.group())
+    subprocess.run(["setxkbmap", "-layout", "us"], check=True)
     time.sleep(1)  # the first input poll selects the whole input text
     app.focus_input()
     app.set_input("")
