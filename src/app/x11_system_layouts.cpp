@@ -55,14 +55,20 @@ uint16_t LanguageIdOfXkbLayout(const std::string& layoutName) {
   return found == kLanguages.end() ? 0 : found->second;
 }
 
-X11SystemLayouts::X11SystemLayouts(_XDisplay* display) {
-  int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
-  if (display && XkbQueryExtension(display, &opcode, &event, &error, &major, &minor)) display_ = display;
+X11SystemLayouts::X11SystemLayouts(const char* displayName) {
+  if (!displayName) return;
+  int event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion, reason = 0;
+  display_ = XkbOpenDisplay(const_cast<char*>(displayName), &event, &error, &major, &minor, &reason);
+}
+
+X11SystemLayouts::~X11SystemLayouts() {
+  if (display_) XCloseDisplay(display_);
 }
 
 std::unique_ptr<X11SystemLayouts> X11SystemLayouts::OfApplication() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return std::make_unique<X11SystemLayouts>(x11 ? x11->display() : nullptr);
+  if (!x11 || !x11->display()) return std::make_unique<X11SystemLayouts>(nullptr);
+  return std::make_unique<X11SystemLayouts>(DisplayString(x11->display()));
 }
 
 int X11SystemLayouts::GroupCount() const {

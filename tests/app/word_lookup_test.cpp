@@ -156,5 +156,18 @@ TEST(StartupTest, EnglishLayoutOnlyWhenRemappingWithoutSystemLayouts) {
   EXPECT_FALSE(ActivateEnglishLayoutAtStart(layouts, settings));
 }
 
+// Only the first ten installed layouts are looked at.
+TEST(StartupTest, EnglishLayoutAmongTheFirstTenOnly) {
+  KeyboardSettings settings;
+  settings.type = 1;
+  for (const size_t czechBefore : {9u, 10u}) {
+    FakeLayouts layouts;
+    layouts.installed.assign(czechBefore, 0x04050405);
+    layouts.installed.push_back(0x04090409);
+    layouts.current = 0x04050405;
+    EXPECT_EQ(ActivateEnglishLayoutAtStart(layouts, settings), czechBefore < 10) << czechBefore;
+  }
+}
+
 }  // namespace
 }  // namespace vokra

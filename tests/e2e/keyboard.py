@@ -12,6 +12,9 @@ import subprocess
 import sys
 import time
 
+from Xlib import Xatom
+from Xlib.display import Display as Xdisplay
+
 from vokra_driver import Vokra, make_set, user_folder, wait_until
 
 PAIRS = [("cat", "kočka", "N"), ("dog", "pes", "N"), ("house", "dům", "N")]
@@ -82,6 +85,8 @@ write_profile({"Type": 0, "System": 1}, {"CZ": 0x0405, "EN": 0x0409, "DE": 0x040
 xkb.lock(1)
 with Vokra("-lA", "-d0") as app:
     wait_until(lambda: xkb.group() == 0, what="the English layout at start (group 0), group %d" % xkb.group())
+    wait_until(lambda: "Keyboard: system layouts" in app.status_texts(),
+               what="the keyboard pane, status bar %r" % app.status_texts())
     app.focus_input()  # layouts follow only while the program is the active one
     app.command("German-Czech dictionary")
     wait_until(lambda: "DE" in app.title(), what="the German-Czech dictionary, title %r" % app.title())
@@ -102,6 +107,8 @@ xkb.lock(1)
 write_profile({"Type": 1, "System": 0, "QWERTY": 1})
 with Vokra("-lA", "-d0") as app:
     wait_until(lambda: xkb.group() == 0, what="the English layout chosen at start, group %d" % xkb.group())
+    wait_until(lambda: "Keyboard: remapping" in app.status_texts(),
+               what="the keyboard pane, status bar %r" % app.status_texts())
     subprocess.run(["setxkbmap", "-layout", "us"], check=True)
     time.sleep(1)  # the first input poll selects the whole input text
     app.focus_input()
@@ -116,5 +123,24 @@ with Vokra("-lA", "-d0") as app:
                     "shift+bracketleft"], check=True)
     wait_until(lambda: app.input_text() == "üöäßÜ", what="remapped German letters, got %r" % app.input_text())
     print("remapping: %r" % app.input_text())
+    app.close()
+# Layout names the program does not know (the rules names rewritten): the
+# groups have no language, so no assigned layout is found and the group the
+# user chose stays.
+subprocess.run(["setxkbmap", "-layout", "us,cz,de"], check=True)
+x = Xdisplay()
+x.screen().root.change_property(x.intern_atom("_XKB_RULES_NAMES"), Xatom.STRING, 8,
+                                b"evdev\0pc105\0xx,yy,zz\0\0\0")
+x.sync()
+xkb.lock(1)
+write_profile({"Type": 0, "System": 1}, {"CZ": 0x0405, "EN": 0x0409, "DE": 0x0407})
+with Vokra("-lA", "-d0") as app:
+    app.focus_input()
+    app.command("German-Czech dictionary")
+    wait_until(lambda: "DE" in app.title(), what="the German-Czech dictionary, title %r" % app.title())
+    app.command("Czech headwords")
+    app.command("English-Czech dictionary")
+    wait_until(lambda: "EN" in app.title(), what="the English-Czech dictionary, title %r" % app.title())
+    check(xkb.group() == 1, "unknown layout names leave the group, group %d" % xkb.group())
     app.close()
 print("keyboard e2e: ok")

@@ -55,6 +55,18 @@ TEST(KeyboardSettings, EffectiveLayoutTypes) {
     EXPECT_EQ(EffectiveLayoutType(c.stored, c.language), c.effective) << c.stored << "/" << c.language;
 }
 
+TEST(KeyboardSettings, StateMessageOfTheKeyboardPane) {
+  struct Case {
+    int type, system, message;
+  } cases[] = {{0, 0, 0}, {1, 0, 5}, {0, 1, 7}, {1, 1, 8}, {2, 0, 0}, {2, 1, 7}};
+  for (const auto& c : cases) {
+    KeyboardSettings s;
+    s.type = c.type;
+    s.system = c.system;
+    EXPECT_EQ(KeyboardStateMessage(s), c.message) << c.type << "/" << c.system;
+  }
+}
+
 TEST(KeyboardSettings, SideLanguageRecomputesAndSaves) {
   KeyboardProfile file({{"Type", 1}});
   KeyboardRemapper remapper(file.profile());
