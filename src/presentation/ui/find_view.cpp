@@ -90,6 +90,7 @@ void CFindView::Relayout() {
   bar_->setSingleStep(LineStep());
   bar_->setPageStep(std::max(1, client));
   layoutDone_ = true;
+  laidOutFor_ = size();
   update();
   if (QAccessible::isActive()) {
     QAccessibleEvent changed(this, QAccessible::TextUpdated);
@@ -98,7 +99,9 @@ void CFindView::Relayout() {
 }
 
 void CFindView::resizeEvent(QResizeEvent*) {
-  if (layoutDone_) Relayout();
+  // A window shown for the first time delivers the size it was given
+  // before: the text is already laid out for it.
+  if (layoutDone_ && size() != laidOutFor_) Relayout();
 }
 
 // ---- Selection -------------------------------------------------------------
@@ -108,6 +111,7 @@ void CFindView::ResetSelection() {
   s.anchor = HitPoint{};
   s.band = HitRect{};
   update();
+  NotifySelectionChanged();
 }
 
 QString CFindView::CollectSelection(std::string* bytes) {
@@ -123,6 +127,56 @@ QString CFindView::CollectSelection(std::string* bytes) {
 bool CFindView::HasSelection() { return !CollectSelection(nullptr).isEmpty(); }
 
 QString CFindView::SelectedText() { return CollectSelection(nullptr); }
+
+CFindView::TextRange CFindView::SelectedRange() const {
+  TextRange range{-1, -1};
+  ForEachVisibleRun([&](int, const FindRun& run, int offset, int top, int lineHeight) {
+    const SelectedSpan span = SelectedPartOf(run, top, lineHeight);
+    if (span.to <= span.from) return;
+    if (range.start < 0) range.start = offset + span.from;
+    range.end = offset + span.to;
+  });
+  return range.start < 0 ? TextRange{} : range;
+}
+
+void CFindView::SelectRange(int start, int end) {
+  // The first and the last character that lie in runs (not a block's line feed).
+  start = std::max(start, 0);
+  end = std::min(end, static_cast<int>(layout_.PlainText().size()));
+  while (start < end && layout_.RunAtOffset(start).block < 0) ++start;
+  while (start < end && layout_.RunAtOffset(end - 1).block < 0) --end;
+  if (start >= end) return ResetSelection();
+  const FindLayout::RunPlace first = layout_.RunAtOffset(start);
+  const FindLayout::RunPlace last = layout_.RunAtOffset(end - 1);
+  const FindBlockLayout& firstBlock = layout_.Block(first.block);
+  const FindRun& firstRun = firstBlock.runs[static_cast<size_t>(first.run)];
+  const int firstLine = firstRun.bottom - firstBlock.lineHeight;
+  if (firstLine < ScrollPosition() || firstLine + firstBlock.lineHeight > ScrollPosition() + ClientHeight())
+    bar_->setValue(firstLine);
+  // A boundary one pixel right of a character's left edge: the characters
+  // before it lie left of it, that one does not.
+  auto boundary = [&](const FindLayout::RunPlace& place, int characters) {
+    const FindBlockLayout& block = layout_.Block(place.block);
+    const FindRun& run = block.runs[static_cast<size_t>(place.run)];
+    const int x = run.x + fonts_.Metrics(run.font).horizontalAdvance(run.text.left(characters)) + 1;
+    const int middle = run.bottom - block.lineHeight / 2 - ScrollPosition();
+    return HitPoint{x, middle};
+  };
+  const HitPoint from = boundary(first, start - first.offset);
+  const HitPoint to = boundary(last, end - last.offset);
+  CFindSelection& s = collection_->selection;
+  s.anchor = from;
+  s.band = SelectionBand(from, to);
+  update();
+  NotifySelectionChanged();
+}
+
+void CFindView::NotifySelectionChanged() {
+  if (!QAccessible::isActive()) return;
+  const TextRange range = SelectedRange();
+  QAccessibleTextSelectionEvent changed(this, range.start, range.end);
+  QAccessible::updateAccessibility(&changed);
+}
 
 bool CFindView::CopySelection() {
   const QString text = CollectSelection(nullptr);
@@ -140,6 +194,7 @@ void CFindView::mousePressEvent(QMouseEvent* event) {
   s.band = HitRect{p.x(), p.y(), p.x(), p.y()};
   s.lastClass = 0;
   update();
+  NotifySelectionChanged();
 }
 
 void CFindView::mouseMoveEvent(QMouseEvent* event) {
@@ -148,6 +203,7 @@ void CFindView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   collection_->selection.band = SelectionBand(collection_->selection.anchor, HitPoint{p.x(), p.y()});
   update();
+  NotifySelectionChanged();
 }
 
 void CFindView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
@@ -202,27 +258,43 @@ void CFindView::paintEvent(QPaintEvent*) {
   PaintRuns(&painter, false);
 }
 
-void CFindView::PaintRuns(QPainter* painter, bool collecting) {
-  const FindColourSet& colours = FindColours();
-  const QColor background = ToQColor(colours[kColourBackground]);
-  if (painter && erase_) painter->fillRect(rect(), background);
+void CFindView::ForEachVisibleRun(const RunVisitor& visit) const {
   const int client = ClientHeight();
   if (client <= 0 || width() <= 0) return;
-  CFindSelection& s = collection_->selection;
   const int scroll = ScrollPosition();
-  breakPending_ = false;
   for (int b = layout_.FirstBlockBelow(scroll); b < layout_.BlockCount(); ++b) {
     const FindBlockLayout& block = layout_.Block(b);
     if (block.top - scroll > client) break;  // nothing below the visible bottom is drawn
-    // Text of two blocks is separated by a line break; the break is held
-    // back until this block adds text, so a selection never ends in one.
-    if (collecting && b > 0 && s.lastClass >= 1) breakPending_ = true;
+    int offset = block.textStart;
     for (const FindRun& run : block.runs) {
       const int top = run.bottom - block.lineHeight - scroll;
       if (top > client) break;
-      PaintRun(painter, run, top, block.lineHeight, collecting);
+      visit(b, run, offset, top, block.lineHeight);
+      offset += static_cast<int>(run.text.size());
     }
   }
+}
+
+SelectedSpan CFindView::SelectedPartOf(const FindRun& run, int top, int lineHeight) const {
+  const QFontMetrics& metrics = fonts_.Metrics(run.font);
+  return SelectedPart(collection_->selection.band, HitRect{run.x, top, run.x + run.width, top + lineHeight},
+                      static_cast<int>(run.text.size()),
+                      [&](int n) { return run.x + (n <= 0 ? 0 : metrics.horizontalAdvance(run.text.left(n))); });
+}
+
+void CFindView::PaintRuns(QPainter* painter, bool collecting) {
+  const FindColourSet& colours = FindColours();
+  if (painter && erase_) painter->fillRect(rect(), ToQColor(colours[kColourBackground]));
+  const CFindSelection& s = collection_->selection;
+  breakPending_ = false;
+  int lastBlock = -1;
+  ForEachVisibleRun([&](int b, const FindRun& run, int, int top, int lineHeight) {
+    // Text of two blocks is separated by a line break; the break is held
+    // back until this block adds text, so a selection never ends in one.
+    if (b != lastBlock && collecting && b > 0 && s.lastClass >= 1) breakPending_ = true;
+    lastBlock = b;
+    PaintRun(painter, run, top, lineHeight, collecting);
+  });
 }
 
 void CFindView::PaintRun(QPainter* painter, const FindRun& run, int top, int lineHeight, bool collecting) {
@@ -230,8 +302,7 @@ void CFindView::PaintRun(QPainter* painter, const FindRun& run, int top, int lin
   const QFontMetrics& metrics = fonts_.Metrics(run.font);
   const int length = static_cast<int>(run.text.size());
   auto advance = [&](int n) { return n <= 0 ? 0 : metrics.horizontalAdvance(run.text.left(n)); };
-  const SelectedSpan span = SelectedPart(s.band, HitRect{run.x, top, run.x + run.width, top + lineHeight},
-                                         length, [&](int n) { return run.x + advance(n); });
+  const SelectedSpan span = SelectedPartOf(run, top, lineHeight);
   s.lastClass = span.runClass;
   if (collecting && span.to > span.from) {
     if (breakPending_ && !s.copyText.empty()) s.copyText += "\r\n";

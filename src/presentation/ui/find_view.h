@@ -15,11 +15,13 @@
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "presentation/hit_collection.h"
 #include "presentation/ui/find_fonts.h"
 #include "presentation/ui/find_layout.h"
+#include "presentation/ui/find_selection.h"
 
 class QScrollBar;
 
@@ -50,6 +52,16 @@ class CFindView : public QWidget {
   bool CopySelection();
   // The text CopySelection would copy (UTF-16), empty when none.
   QString SelectedText();
+  // The selection as characters [start, end) of the layout's plain text;
+  // start == end when nothing is selected.
+  struct TextRange {
+    int start = 0;
+    int end = 0;
+  };
+  TextRange SelectedRange() const;
+  // Selects the characters [start, end) of the plain text as a drag over
+  // them would, after scrolling the first of them into view when needed.
+  void SelectRange(int start, int end);
 
   enum class Scroll { LineUp, LineDown, PageUp, PageDown, Top, Bottom };
   // Every scroll request clears the selection first.
@@ -87,9 +99,16 @@ class CFindView : public QWidget {
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
+  // Calls visit(block, run, offset of the run in the plain text, top of its
+  // line in view coordinates, line height) for every run painting draws.
+  using RunVisitor = std::function<void(int, const FindRun&, int, int, int)>;
+  void ForEachVisibleRun(const RunVisitor& visit) const;
+  // The part of a run that lies in the selection band.
+  SelectedSpan SelectedPartOf(const FindRun& run, int top, int lineHeight) const;
   // Draws the visible runs (painter null: only collects the selection).
   void PaintRuns(QPainter* painter, bool collecting);
   void PaintRun(QPainter* painter, const FindRun& run, int top, int lineHeight, bool collecting);
+  void NotifySelectionChanged();
   QString CollectSelection(std::string* bytes);
   void LayoutFor(int width);
   int ClientHeight() const { return height(); }
@@ -104,6 +123,7 @@ class CFindView : public QWidget {
   std::unique_ptr<FindMessageFilter> messageFilter_;
   bool erase_ = true;
   bool layoutDone_ = false;
+  QSize laidOutFor_;           // the view's size at the last layout
   bool breakPending_ = false;  // a block break waits for the next collected text
 };
 

@@ -51,14 +51,34 @@ QAccessible::State FindViewAccessible::state() const {
   return s;
 }
 
-void FindViewAccessible::selection(int, int* startOffset, int* endOffset) const {
+void FindViewAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = *endOffset = 0;
+  if (selectionIndex != 0) return;
+  const CFindView::TextRange range = view()->SelectedRange();
+  *startOffset = range.start;
+  *endOffset = range.end;
 }
-int FindViewAccessible::selectionCount() const { return 0; }
-void FindViewAccessible::addSelection(int, int) {}
-void FindViewAccessible::removeSelection(int) {}
-void FindViewAccessible::setSelection(int, int, int) {}
-int FindViewAccessible::cursorPosition() const { return 0; }
+
+int FindViewAccessible::selectionCount() const {
+  const CFindView::TextRange range = view()->SelectedRange();
+  return range.end > range.start ? 1 : 0;
+}
+
+// The view has one selection: adding one replaces it.
+void FindViewAccessible::addSelection(int startOffset, int endOffset) {
+  view()->SelectRange(startOffset, endOffset);
+}
+
+void FindViewAccessible::removeSelection(int selectionIndex) {
+  if (selectionIndex == 0) view()->ResetSelection();
+}
+
+void FindViewAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+  if (selectionIndex == 0) view()->SelectRange(startOffset, endOffset);
+}
+
+// There is no text cursor; the end of the selection stands for it.
+int FindViewAccessible::cursorPosition() const { return view()->SelectedRange().end; }
 void FindViewAccessible::setCursorPosition(int) {}
 
 QString FindViewAccessible::text(int startOffset, int endOffset) const {

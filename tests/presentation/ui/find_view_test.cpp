@@ -223,8 +223,12 @@ TEST_F(FindViewTest, ScrollingStaysWithinItsRangeAndClearsTheSelection) {
   view->ScrollBy(CFindView::Scroll::LineDown);  // nothing moves, the selection still goes
   EXPECT_FALSE(view->HasSelection());
 
-  // The wheel over the view moves one line a notch; keys scroll while the view has the focus.
+  // Showing the view delivers the size it was laid out for: nothing moves.
+  const int shownAt = view->ScrollPosition();
   view->show();
+  EXPECT_EQ(view->ScrollPosition(), shownAt);
+
+  // The wheel over the view moves one line a notch; keys scroll while the view has the focus.
   view->ScrollBy(CFindView::Scroll::Top);
   QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -267,6 +271,54 @@ TEST_F(FindViewTest, ExposesItsTextAndMarkedWordsToAccessibility) {
   EXPECT_EQ(all.mid(start, end - start), QStringLiteral("house"));
   EXPECT_TRUE(text->attributes(1, &start, &end).contains(QLatin1String("marked:false")));
   EXPECT_EQ(accessible->text(QAccessible::Name), view->accessibleName());
+}
+
+TEST_F(FindViewTest, TheSelectionBandIsTheAccessibleTextSelection) {
+  std::vector<BlockSpec> blocks = {{"one two three", {{4, 3}}}, {"four five six", {{5, 4}}}};
+  for (int i = 0; i < 30; ++i) blocks.push_back({"line " + std::to_string(i), {{5, 2}}});
+  auto collection = MakeCollection(blocks);
+  auto view = MakeView(*collection, 400, 120);
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view.get())->textInterface();
+  ASSERT_NE(text, nullptr);
+  const QString all = view->layout().PlainText();
+  auto selected = [&] {
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    return all.mid(start, end - start);
+  };
+  EXPECT_EQ(text->selectionCount(), 0);
+
+  // A drag reads back as the offsets of what it copies.
+  Drag(view.get(), QPoint(RunX(*view, 0, "two") + c_ + c_ / 2, LineMiddle(*view, 0, 0)),
+       QPoint(RunX(*view, 1, "five") + 2 * c_ + 1, LineMiddle(*view, 1, 0)));
+  EXPECT_EQ(text->selectionCount(), 1);
+  EXPECT_EQ(selected(), QStringLiteral("wo three\n four fi"));
+
+  // Setting a selection selects what a drag over the same characters would,
+  // scrolling to it when it is out of sight; line feeds at its ends are dropped.
+  const int line20 = static_cast<int>(all.indexOf(QLatin1String("line 20")));
+  struct Case {
+    int start, end;
+    QString wanted;  // as copied
+  } cases[] = {
+      {5, 8, QStringLiteral("two")},
+      {0, 14, QStringLiteral(" one two three")},
+      {9, 20, QStringLiteral("three\r\n four")},
+      {13, 15, QStringLiteral("e")},  // "e" and the line feed after it
+      {line20, line20 + 9, QStringLiteral("line 20\r\n ")},
+  };
+  for (const Case& k : cases) {
+    text->setSelection(0, k.start, k.end);
+    EXPECT_EQ(view->SelectedText(), k.wanted) << k.start << ".." << k.end;
+  }
+  EXPECT_GT(view->ScrollPosition(), 0);
+  EXPECT_EQ(selected(), QStringLiteral("line 20\n "));
+
+  text->removeSelection(0);
+  EXPECT_EQ(text->selectionCount(), 0);
+  EXPECT_FALSE(view->HasSelection());
+  text->setSelection(0, 3, 3);  // empty
+  EXPECT_FALSE(view->HasSelection());
 }
 
 TEST_F(FindViewTest, CollectionsNoSearchMakesAreDrawnAndScrolled) {
