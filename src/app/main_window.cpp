@@ -411,6 +411,8 @@ std::string MainWindow::SelectedPronunciationLine() const {
 }
 
 void MainWindow::ShowSelectedEntry() {
+  // While the found-sentence window is open the status bar keeps the line it shows.
+  if (MainWindowFind::WindowOpen()) return;
   const QString shown = QString::fromStdString(
       PhoneticToIpa(SelectedPronunciationLine(), CodePageOfSide(engine_.LanguageNumber(), true)));
   ShowInPane(pronunciation_, shown);

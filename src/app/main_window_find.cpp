@@ -12,6 +12,7 @@
 #include "dictionary/set/dict_engine.h"
 #include "platform/folders.h"
 #include "platform/settings/settings_keys.h"
+#include "presentation/ui/find_view.h"
 #include "presentation/ui/open_find_dialog.h"
 #include "text/case_tables.h"
 #include "text/text_helpers.h"
@@ -66,6 +67,8 @@ void MainWindowFind::Open(const std::string& query, const std::string& pairText)
   window_.activateWindow();
   window_.input()->setFocus();
 }
+
+bool MainWindowFind::WindowOpen() { return CFindView::Current() != nullptr; }
 
 std::string MainWindowFind::TranslationsUnder(const std::string& word) {
   const std::string wanted = ToLowerCE(CoreOf(CollapseBlanks(word)));

@@ -28,6 +28,8 @@ class MainWindowFind {
   // The translations of the entries whose headword is `word`, joined with
   // ", "; the current record is kept.
   std::string TranslationsUnder(const std::string& word);
+  // Whether the found-sentence window is open.
+  static bool WindowOpen();
 
   CFindArrayAll& collection() { return collection_; }
   const FindSearch& search() const { return search_; }

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <fstream>
 
@@ -19,6 +20,7 @@
 #include "app/skins.h"
 #include "app/word_list_view.h"
 #include "dictionary/dict_test_set.h"
+#include "dictionary/set/set_companions.h"
 #include "small_set.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -182,6 +184,47 @@ TEST_F(MainWindowTest, CommandsOfLaterFeaturesStayDisabled) {
 
 namespace vokra {
 namespace {
+
+// Pronunciation lines made up from the word, counted.
+class CountedPronunciations : public SetCompanions {
+ public:
+  bool PronunciationLine(const std::string& phrase, const std::string&, std::string* line) override {
+    ++asked;
+    *line = "[" + phrase + "]";
+    return true;
+  }
+  int asked = 0;
+};
+
+TEST_F(MainWindowTest, ThePronunciationLineRestsWhileTheFoundSentenceWindowIsOpen) {
+  MakeSet();
+  auto* pronunciations = new CountedPronunciations;
+  engine_.ReplaceCompanions(std::unique_ptr<SetCompanions>(pronunciations));
+  auto window = Open();
+  Type(*window, QStringLiteral("dog"));
+  Enter(*window);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->pronunciation().contains(QLatin1String("dog")); }, 3000));
+  const QString before = window->pronunciation();
+  bool opened = false;
+  int askedWhileOpen = -1;
+  QString shownWhileOpen;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    opened = dialog && dialog->objectName() == QLatin1String("findDialog");
+    const int asked = pronunciations->asked;
+    window->list()->SelectRow(window->list()->SelectedRow() + 1);  // dogma
+    QTest::qWait(800);  // the input poll runs every 300 ms
+    askedWhileOpen = pronunciations->asked - asked;
+    shownWhileOpen = window->pronunciation();
+    if (dialog) dialog->close();
+  });
+  window->commands().Run(32877);  // the found-sentence window, modal
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(askedWhileOpen, 0);
+  EXPECT_EQ(shownWhileOpen, before);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->pronunciation().contains(QLatin1String("dogma")); }, 3000))
+      << window->pronunciation().toStdString();
+}
 
 TEST_F(MainWindowTest, EscapeEmptiesMinimisesOrCloses) {
   MakeSet();
