@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "app/index_rebuild_window.h"
 #include "app/list_display.h"
 #include "app/main_window_capture.h"
 #include "app/main_window_searches.h"
@@ -101,7 +102,10 @@ MainWindow::MainWindow(CDictEngine& engine, const MainWindowStart& start, QWidge
 MainWindow::~MainWindow() = default;
 
 void MainWindow::OpenCurrentSet() {
-  engine_.OpenSet(languageCode_, FindDataFile(languageCode_), options_.Direction(), tag_);
+  {
+    const IndexRebuildWindow rebuild(engine_, this);
+    engine_.OpenSet(languageCode_, FindDataFile(languageCode_), options_.Direction(), tag_);
+  }
   history_.Load(languageCode_, engine_.IsOpen() ? engine_.RecordCount() : 0);
   if (engine_.IsOpen() && !options_.On(MainOption::SavePos)) {
     const long saved = GetSavedPosition(engine_.LanguageNumber());

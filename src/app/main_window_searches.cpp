@@ -1,6 +1,5 @@
 #include "app/main_window_searches.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include "app/main_window.h"
@@ -14,6 +13,7 @@
 #include "platform/message_sink.h"
 #include "platform/profile.h"
 #include "platform/settings/settings_keys.h"
+#include "widgets/wait_cursor.h"
 
 namespace vokra {
 namespace {
@@ -22,15 +22,6 @@ constexpr int kNothingFound = 1003;
 constexpr int kFoundTitle = 1004;
 constexpr int kGeneratedTitle = 1005;
 constexpr int kHistoryTitle = 61233;
-
-// The cursor of a long piece of work, for as long as the object lives.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 

@@ -15,23 +15,26 @@ constexpr int kEventsEveryMs = 100;
 constexpr long kClockEveryPolls = 128;
 }  // namespace
 
-ProgressWindow::ProgressWindow(QWidget* parent) : QDialog(parent) {
+ProgressWindow::ProgressWindow(QWidget* parent, const ProgressTexts& texts) : QDialog(parent) {
   setObjectName(QStringLiteral("progressWindow"));
-  setWindowTitle(Msg(1001));
+  setWindowTitle(Msg(texts.what));
   setWindowModality(Qt::ApplicationModal);
   auto* column = new QVBoxLayout(this);
-  auto* what = new QLabel(Msg(1001), this);
-  auto* how = new QLabel(Msg(1002), this);
+  auto* what = new QLabel(Msg(texts.what), this);
+  auto* how = new QLabel(Msg(texts.how), this);
+  how->setWordWrap(true);
   bar_ = new QProgressBar(this);
   bar_->setRange(0, 100);
-  bar_->setAccessibleName(Msg(1001));
-  count_ = new QLabel(QStringLiteral("0"), this);
-  count_->setObjectName(QStringLiteral("foundCount"));
-  count_->setAccessibleName(Msg(1004));
+  bar_->setAccessibleName(Msg(texts.what));
   column->addWidget(what);
   column->addWidget(bar_);
   column->addWidget(how);
-  column->addWidget(count_);
+  if (texts.counts) {
+    count_ = new QLabel(QStringLiteral("0"), this);
+    count_->setObjectName(QStringLiteral("foundCount"));
+    count_->setAccessibleName(Msg(1004));
+    column->addWidget(count_);
+  }
   setMinimumWidth(320);
 }
 
@@ -42,9 +45,14 @@ void ProgressWindow::Open() {
   Show();
 }
 
+void ProgressWindow::ShowPercent(int percent) {
+  percent_ = percent;
+  Show();
+}
+
 void ProgressWindow::Show() {
   bar_->setValue(percent_);
-  count_->setText(QString::number(found_));
+  if (count_) count_->setText(QString::number(found_));
   QApplication::processEvents();
   clock_.restart();
 }

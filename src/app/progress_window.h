@@ -3,7 +3,8 @@
 // is happening (message strings 1001, 1002), how far the scan is and how
 // many pairs it found. It is the scan's pump: now and then it lets the
 // event loop run (the rest of the program takes no input meanwhile) and
-// reports whether the user pressed Escape or closed it.
+// reports whether the user pressed Escape or closed it. Other long work
+// shows it with texts of its own.
 #include <QDialog>
 #include <QElapsedTimer>
 
@@ -14,14 +15,24 @@ class QProgressBar;
 
 namespace vokra {
 
+// What the window says: its title and first line, the line under the bar,
+// and whether a count of what was found follows.
+struct ProgressTexts {
+  int what = 1001;
+  int how = 1002;
+  bool counts = true;
+};
+
 class ProgressWindow : public QDialog, public Pump {
   Q_OBJECT
  public:
-  explicit ProgressWindow(QWidget* parent = nullptr);
+  explicit ProgressWindow(QWidget* parent = nullptr, const ProgressTexts& texts = {});
 
   // Shows the window and lets it paint.
   void Open();
   void SetPercent(int percent) { percent_ = percent; }
+  // Shows percent at once, for work that tells its progress only now and then.
+  void ShowPercent(int percent);
   void SetFound(long found) { found_ = found; }
   bool Poll() override;
   bool Stopped() const { return stopped_; }

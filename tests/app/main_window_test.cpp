@@ -1,20 +1,27 @@
 // The main window over a small English-Czech set, offscreen: typing,
 // look-ups in both directions, the history, closing and reopening, and
-// bad input (no set, a damaged index, a profile full of garbage).
+// bad input (no set, a damaged index, a profile full of garbage), and an
+// index a killed writer left half updated, rebuilt under a progress window.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAction>
+#include <QKeyEvent>
+#include <QProgressBar>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
 #include "app/help_window.h"
+#include "app/index_rebuild_window.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/skins.h"
@@ -24,6 +31,7 @@
 #include "small_set.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
+#include "storage/cdx/cdx_index.h"
 #include "support/fixtures.h"
 #include "text/codepage.h"
 
@@ -131,6 +139,76 @@ TEST_F(MainWindowTest, DamagedIndexReportsAndTheWindowStillOpens) {
   EXPECT_TRUE(messages.front() == 16 || messages.front() == 18) << messages.front();
   EXPECT_TRUE(window->isVisible());
   EXPECT_GE(window->model().rowCount(), 1);
+}
+
+// Marks the index as being changed by a process that then dies, as a writer
+// killed in the middle of a change leaves it.
+void LeaveHalfUpdated(const std::filesystem::path& cdx) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::unique_ptr<CdxIndex> index;
+    if (CdxIndex::open(cdx.string(), nullptr, {}, &index) != 0 || index->beginChange() != 0) ::_exit(1);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(CdxIndex::leftInterrupted(cdx.string()));
+}
+
+// Watches for the rebuild's progress window: its title, the values its bar
+// shows, and an Escape pressed into it as soon as it opens.
+class RebuildWindowWatcher : public QObject {
+ public:
+  QString title;
+  std::vector<int> shown;
+  bool hidden = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || window->objectName() != QStringLiteral("indexRebuildWindow")) return false;
+    if (event->type() == QEvent::Show && title.isEmpty()) {
+      title = window->windowTitle();
+      auto* bar = window->findChild<QProgressBar*>();
+      connect(bar, &QProgressBar::valueChanged, this, [this](int value) { shown.push_back(value); });
+      QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    } else if (event->type() == QEvent::Hide) {
+      hidden = true;
+    }
+    return false;
+  }
+};
+
+TEST_F(MainWindowTest, HalfUpdatedIndexIsRebuiltUnderTheProgressWindowAndTheSetWorks) {
+  MakeSet();
+  LeaveHalfUpdated(dir_ / "ENCZ.CDX");
+  RebuildWindowWatcher watcher;
+  qApp->installEventFilter(&watcher);
+  auto window = Open();
+  qApp->removeEventFilter(&watcher);
+
+  EXPECT_EQ(watcher.title, Msg(IndexRebuildWindow::kWhat));
+  ASSERT_FALSE(watcher.shown.empty());
+  EXPECT_TRUE(std::is_sorted(watcher.shown.begin(), watcher.shown.end()));
+  EXPECT_EQ(watcher.shown.back(), 100) << "Escape does not stop the rebuild";
+  EXPECT_TRUE(watcher.hidden);
+  EXPECT_TRUE(environment_.Messages().empty());
+  EXPECT_FALSE(CdxIndex::leftInterrupted((dir_ / "ENCZ.CDX").string()));
+  for (const char* word : {"cat", "dogma", "zebra"}) {
+    Type(*window, QString::fromLatin1(word));
+    Enter(*window);
+    EXPECT_EQ(SelectedHeadword(*window), QString::fromLatin1(word));
+  }
+
+  // An open with whole indexes shows no window.
+  window.reset();
+  RebuildWindowWatcher quiet;
+  qApp->installEventFilter(&quiet);
+  window = Open();
+  qApp->removeEventFilter(&quiet);
+  EXPECT_TRUE(quiet.title.isEmpty());
 }
 
 TEST_F(MainWindowTest, GarbageProfileStartsWithDefaultsAndKeepsOtherLines) {

@@ -15,6 +15,7 @@
 #include "editing/ui/ui_text.h"
 #include "platform/folders.h"
 #include "platform/messages.h"
+#include "widgets/wait_cursor.h"
 
 namespace vokra {
 namespace {
@@ -26,12 +27,6 @@ constexpr int kCannotOpen = 33;
 constexpr int kNotStoredInUserDictionary = 460110;
 constexpr int kCharactersMissing = 460010;
 constexpr int kReplacementLimit = 31;
-
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
