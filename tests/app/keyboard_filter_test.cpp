@@ -1,7 +1,8 @@
 // The application-wide key filter: key events with X key codes (set-1 scan
 // code + 8) pass the remapper once and reach the focus widget remapped,
 // accent keys reach it not at all; the main window's keyboard pane,
-// settings command and sides.
+// settings command and sides; the entry editor's fields typing on their
+// sides.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,9 +15,12 @@
 
 #include "app/keyboard_filter.h"
 #include "app/main_window.h"
+#include "editing/ui/entry_editor.h"
 #include "dictionary/dict_test_set.h"
 #include "keyboard/keyboard_operations.h"
 #include "platform/messages.h"
+#include "platform/profile.h"
+#include "platform/settings/settings_keys.h"
 #include "support/fixtures.h"
 #include "text/codepage.h"
 
@@ -140,6 +144,56 @@ TEST_F(KeyboardFilterTest, KeyThroughTheWindowIsRemappedOnce) {
   Show();
   SetKeyboardSide(kPrimarySide);
   EXPECT_EQ(Type({kEquals, kE, kE, {3, "2"}}, edit_.windowHandle()).toStdString(), "éeě");
+}
+
+// Moving between the entry editor's fields switches the remapper: the
+// headword and the translation each type on their language's side, the type
+// on the home side, the label characters on the foreign side. Czech at home
+// (QWERTZ: the "y" key types z), Russian abroad (the "q" key types й).
+TEST(EntryEditorKeyboardTest, EachFieldTypesOnItsSide) {
+  test::ScratchDir dir;
+  const std::filesystem::path savedProfile = Profile().path();
+  Profile().setPath(dir.path() / "settings.ini");
+  PutSwitch(Setting::ToolsClen, true);
+  RemapperFixture fixture("Type=1\nPrimary=1\nSecondary=9\nQWERTY=0\n");
+  const Key q{16, "q"}, y{21, "y"};
+  const char* kHome = "qz";
+  const char* kForeign = "йя";  // the same keys, QWERTZ places too
+  struct Case {
+    int direction;
+    int field;
+    const char* typed;  // by the keys q and y, one of them in a one-character field
+  } cases[] = {
+      {0, EditorFields::Headword, kForeign}, {0, EditorFields::Translation, kHome},
+      {0, EditorFields::Type, "q"},          {0, EditorFields::Label1, "й"},
+      {0, EditorFields::Label3, "й"},        {1, EditorFields::Headword, kHome},
+      {1, EditorFields::Translation, kForeign}, {1, EditorFields::Type, "q"},
+      {1, EditorFields::Label2, "й"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "direction " << c.direction << ", field " << c.field);
+    EntryEditorSetup setup;
+    setup.direction = c.direction;
+    setup.hasLabel = true;
+    setup.languageNumber = 4;  // Russian
+    EntryEditor editor(setup);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    // Start from the side the field does not type on, so that only its focus
+    // can bring the right one.
+    QLineEdit* field = editor.Field(c.field);
+    const bool home = std::string(c.typed).front() == 'q';
+    editor.Field(c.field == EditorFields::Headword ? EditorFields::Translation : EditorFields::Headword)->setFocus();
+    SetKeyboardSide(home ? kSecondarySide : kPrimarySide);
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    field->clear();
+    for (const Key& key : {q, y}) Press(field, key);
+    EXPECT_EQ(field->text().toStdString(), c.typed);
+    editor.reject();
+  }
+  Profile().setPath(savedProfile);
 }
 
 class MainWindowKeyboardTest : public testing::Test {
