@@ -2,7 +2,6 @@
 in the list, survives closing and a new start; deleting it asks first, and
 restoring brings it back."""
 import sys
-import time
 
 import pyatspi
 
@@ -49,14 +48,24 @@ def run_command(vokra, name, menu_key="alt+e"):
     click(node)
 
 
+def showing_dialog(vokra, title_part):
+    """The dialog on the screen whose title holds title_part, else None (a window
+    closed a moment ago may linger on the accessibility bus, hidden)."""
+    for node in walk(vokra.app):
+        if node.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT) and \
+                title_part in (node.name or "") and node.getState().contains(pyatspi.STATE_SHOWING):
+            return node
+    return None
+
+
 def dialog(vokra, title_part):
-    def find():
-        for node in walk(vokra.app):
-            if node.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT) and \
-                    title_part in (node.name or ""):
-                return node
-        return None
-    return wait_until(find, 10, what="a window named %r" % title_part)
+    return wait_until(lambda: showing_dialog(vokra, title_part), 20, what="a window named %r" % title_part)
+
+
+def answer(vokra, title_part, button):
+    """Presses a button of the question on the screen and waits for it to close."""
+    press_button(dialog(vokra, title_part), button)
+    wait_until(lambda: showing_dialog(vokra, title_part) is None, what="the question to close")
 
 
 def field(window, name):
@@ -74,10 +83,15 @@ def press_button(window, name):
     raise AssertionError("no button %r in %r" % (name, window.name))
 
 
+def first_poll_done(vokra):
+    """The first input poll after a start selects the input text (typing before
+    it would be replaced by the next key); the entry count it puts in the status
+    bar shows that it has run."""
+    return any(t.split() and t.split()[0].isdigit() for t in vokra.status_texts())
+
+
 def look_up(vokra, word):
-    # The first input poll after a start selects the input text; typing
-    # before it would be replaced by the next key, so give it time.
-    time.sleep(1.0)
+    wait_until(lambda: first_poll_done(vokra), what="the first input poll")
     vokra.retype(word)
     vokra.press("Return")
     wait_until(lambda: row_of(vokra.rows(), word) == 0, what="%s at the top of the list" % word)
@@ -107,12 +121,10 @@ with Vokra("-lA") as again:
 
     # Delete asks; No keeps the pair, Yes deletes it.
     run_command(again, "Delete the entry")
-    question = dialog(again, "Vokra")
-    press_button(question, "No")
-    time.sleep(0.5)
+    answer(again, "Vokra", "No")
     check(row_of(again.rows(), "doghouse") == 0, "No keeps the pair")
     run_command(again, "Delete the entry")
-    press_button(dialog(again, "Vokra"), "Yes")
+    answer(again, "Vokra", "Yes")
     wait_until(lambda: row_of(again.rows(), "doghouse") < 0, what="doghouse to go")
     check(row_of(again.rows(), "door") == 0, "the list goes on from the next pair: %r" % again.rows()[:4])
 
