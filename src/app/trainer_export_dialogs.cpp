@@ -13,6 +13,7 @@
 
 #include "app/app_dialogs.h"
 #include "app/qt_text.h"
+#include "keyboard/keyboard_operations.h"
 
 namespace vokra {
 namespace {
@@ -61,10 +62,11 @@ class FolderDialog {
     return box;
   }
 
-  // Shows the dialog modally; true on OK.
+  // Shows the dialog modally, the folder typed as the keys say; true on OK.
   bool Run() {
     layout_->addWidget(OkCancel(&dialog_));
     ApplyCatalogTexts(&dialog_);
+    KeyboardRemappingSuspension typedAsItIs;
     return dialog_.exec() == QDialog::Accepted;
   }
 

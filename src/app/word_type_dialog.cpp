@@ -79,9 +79,11 @@ bool WordTypeDialog::Store(const WordTypeChoice& choice) {
 bool WordTypeDialog::Ask(QWidget* parent, std::string* typeList, bool* changed) {
   WordTypeDialog dialog(parent);
   dialog.SetChoice(Stored());
-  const int remapping = EnableKeyboardRemapping(false);
-  const bool ok = dialog.exec() == QDialog::Accepted;
-  EnableKeyboardRemapping(remapping != 0);
+  bool ok = false;
+  {
+    KeyboardRemappingSuspension typedAsItIs;
+    ok = dialog.exec() == QDialog::Accepted;
+  }
   if (!ok) return false;
   const WordTypeChoice choice = dialog.Choice();
   dialog.codes()->setText(ToQString(choice.typed));

@@ -1,20 +1,25 @@
 // The application-wide key filter: key events with X key codes (set-1 scan
 // code + 8) pass the remapper once and reach the focus widget remapped,
-// accent keys reach it not at all; the main window's keyboard pane,
-// settings command and sides; the entry editor's fields typing on their
-// sides.
+// accent keys reach it not at all; dialogs that take typed text get the
+// keys unchanged; the main window's keyboard pane, settings command and
+// sides; the entry editor's fields typing on their sides.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "app/keyboard_filter.h"
 #include "app/main_window.h"
+#include "app/trainer_export_dialogs.h"
+#include "app/word_type_dialog.h"
 #include "editing/ui/entry_editor.h"
 #include "dictionary/dict_test_set.h"
 #include "keyboard/keyboard_operations.h"
@@ -135,6 +140,40 @@ TEST_F(KeyboardFilterTest, RemappingOffOrSuspendedLeavesKeys) {
 
   RemapperFixture off("Type=0\n");
   EXPECT_EQ(Type({{3, "2"}}).toStdString(), "2");
+}
+
+// The dialogs that take typed text (the word-type filter, the trainer
+// folder) get the keys as they are and hand remapping back when they close.
+TEST_F(KeyboardFilterTest, DialogsThatTakeTypedTextTurnRemappingOff) {
+  RemapperFixture fixture("Type=1\nPrimary=1\n");
+  SetKeyboardSide(kPrimarySide);
+  const std::function<void()> dialogs[] = {
+      [] {
+        std::string types;
+        bool changed = false;
+        WordTypeDialog::Ask(nullptr, &types, &changed);
+      },
+      [] {
+        std::string folder = "/tmp";
+        TrainerExportDialogs(nullptr).AskForFolder(folder);
+      },
+  };
+  for (const auto& run : dialogs) {
+    QString typed;
+    QTimer::singleShot(0, [&typed] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      auto* box = dialog->findChild<QLineEdit*>();
+      box->setFocus();
+      box->clear();
+      Press(box, {3, "2"});
+      typed = box->text();
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    run();
+    EXPECT_EQ(typed.toStdString(), "2");
+    EXPECT_TRUE(fixture.remapper().HookInstalled());
+  }
 }
 
 // Through the window: the key reaches the window first and the focus widget
