@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/x11_display.h"
+
 // Xlib's macros (None, Bool, KeyPress, ...) come after every Qt header.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -15,12 +17,6 @@
 namespace vokra {
 
 namespace {
-
-Display* X11Display() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->display() : nullptr;
-}
 
 Atom AtomNamed(Display* display, const char* name) { return XInternAtom(display, name, False); }
 
@@ -88,7 +84,7 @@ void Activate(Display* display, Window window) {
 }  // namespace
 
 bool X11CaptureDesktop::CanSynthesiseKeys() {
-  Display* display = X11Display();
+  Display* display = ApplicationX11Display();
   if (!display) return false;
   int eventBase = 0, errorBase = 0, major = 0, minor = 0;
   if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) return false;
@@ -104,7 +100,7 @@ bool X11CaptureDesktop::CanSynthesiseKeys() {
 }
 
 bool X11CaptureDesktop::ActivatePreviousWindow() {
-  Display* display = X11Display();
+  Display* display = ApplicationX11Display();
   if (!display) return false;
   Window target = ActiveWindow(display);
   if (target == 0 || IsOwn(target) || !IsWorkWindow(display, target)) {
@@ -122,13 +118,13 @@ bool X11CaptureDesktop::ActivatePreviousWindow() {
 }
 
 void X11CaptureDesktop::ActivateOwnWindow() {
-  Display* display = X11Display();
+  Display* display = ApplicationX11Display();
   if (!display || !window_) return;
   Activate(display, static_cast<Window>(window_->window()->winId()));
 }
 
 void X11CaptureDesktop::SendKey(SynthesisedKey key, bool press) {
-  Display* display = X11Display();
+  Display* display = ApplicationX11Display();
   if (!display) return;
   const KeySym symbol = key == SynthesisedKey::Control ? XK_Control_L
                         : key == SynthesisedKey::Insert ? XK_Insert

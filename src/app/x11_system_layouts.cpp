@@ -1,9 +1,11 @@
 #include "app/x11_system_layouts.h"
 
-#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+
+#include "app/x11_display.h"
+
 // After Qt: the X headers define names (None, KeyPress, ...) Qt uses.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -66,9 +68,9 @@ X11SystemLayouts::~X11SystemLayouts() {
 }
 
 std::unique_ptr<X11SystemLayouts> X11SystemLayouts::OfApplication() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !x11->display()) return std::make_unique<X11SystemLayouts>(nullptr);
-  return std::make_unique<X11SystemLayouts>(DisplayString(x11->display()));
+  _XDisplay* display = ApplicationX11Display();
+  if (!display) return std::make_unique<X11SystemLayouts>(nullptr);
+  return std::make_unique<X11SystemLayouts>(DisplayString(display));
 }
 
 int X11SystemLayouts::GroupCount() const {

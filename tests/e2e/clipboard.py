@@ -5,98 +5,35 @@ up; the capture command brings the word selected in another window into the
 input box and the word list, and leaves the clipboard empty; a program that
 never answers the copy keys gives no look-up; bad clipboard content (10 MB
 of text, HTML the converter refuses, binary data) gives a clear result and
-the window keeps working; without a window manager the capture takes the
+the window keeps working; a clipboard owner that never answers holds the
+window only for a short wait; without a window manager the capture takes the
 primary selection."""
 import os
 import subprocess
-import sys
 import time
 
-import pyatspi
-from Xlib import X, Xatom, display as xdisplay
+from Xlib import X, display as xdisplay
 
-from vokra_driver import Vokra, make_set, wait_until, walk, xdotool
-
-TEXT_WINDOW = os.environ.get("VOKRA_TEXT_WINDOW", "")
-PAIRS = [("cat", "kočka", "N"), ("dog", "pes", "N"), ("horse", "kůň", "N"),
-         ("house", "dům", "N"), ("tree", "strom", "N")]
+from desktop import (PAIRS, TextWindow, active_window, check, clip_get, clip_put, headword_row, looked_up,
+                     message_box, require_desktop, start_openbox)
+from vokra_driver import Vokra, make_set, wait_until, xdotool
 
 
-def check(condition, message):
-    if not condition:
-        print("FAIL:", message)
-        sys.exit(1)
-    print("ok:", message)
-
-
-def start_openbox():
-    process = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+def hung_owner():
+    """A program that takes the clipboard and then never answers a request for it
+    (the connection is kept open and its events are never read)."""
     d = xdisplay.Display()
-    check_atom = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
-    wait_until(lambda: d.screen().root.get_full_property(check_atom, Xatom.WINDOW),
-               what="openbox to manage the screen")
-    d.close()
-    return process
+    window = d.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+    window.set_selection_owner(d.intern_atom("CLIPBOARD"), X.CurrentTime)
+    d.sync()
+    return d
 
 
-def clip_put(data, mime="text/plain"):
-    """Another program copies: xclip owns the clipboard until the next owner."""
-    subprocess.run(["xclip", "-selection", "clipboard", "-t", mime], input=data,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=10)
-
-
-def clip_get(mime=None):
-    args = ["xclip", "-o", "-selection", "clipboard"] + (["-t", mime] if mime else [])
-    result = subprocess.run(args, capture_output=True, timeout=10)
-    return result.stdout.decode("utf-8") if result.returncode == 0 else None
-
-
-class TextWindow:
-    """The other program: a window with a selected line of text."""
-
-    def __init__(self, text, deaf=False):
-        self.process = subprocess.Popen([TEXT_WINDOW] + (["--deaf"] if deaf else []) + [text])
-        self.window = wait_until(self._window, what="the text window to map")
-
-    def _window(self):
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                             capture_output=True, text=True).stdout.split()
-        return out[0] if out else None
-
-    def activate(self, vokra):
-        """Makes this window the active one and waits until vokra knows it is not."""
-        xdotool("windowactivate", "--sync", self.window)
-        wait_until(lambda: not vokra.frame().getState().contains(pyatspi.STATE_ACTIVE), 10,
-                   what="vokra to lose the activation")
-
-    def close(self):
-        self.process.kill()
-        self.process.wait()
-
-
-def active_window():
-    return xdotool("getactivewindow").strip()
-
-
-def headword_row(vokra, word):
-    rows = vokra.rows()
-    return next((i for i, r in enumerate(rows) if r and r[0].strip() == word), -1)
-
-
-def looked_up(vokra, word):
-    """The input box holds the word and the list shows it selected."""
-    wait_until(lambda: vokra.input_text() == word, 15, what="%r in the input box" % word)
-    wait_until(lambda: headword_row(vokra, word) == vokra.selected_row() >= 0, 15,
-               what="%r selected in the list" % word)
-    return True
-
-
-def message_box(vokra):
-    for node in walk(vokra.app, limit=8):
-        if node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
-            return node
-    return None
+def answer_time(vokra):
+    """Seconds until the window answers a question through its event loop."""
+    started = time.time()
+    vokra.input_text()
+    return time.time() - started
 
 
 def capture(vokra):
@@ -104,14 +41,7 @@ def capture(vokra):
     vokra.command("Take a word from another application")
 
 
-if not TEXT_WINDOW or not os.access(TEXT_WINDOW, os.X_OK):
-    print("SKIP: the text window helper is not built")
-    sys.exit(77)
-for tool in ("openbox", "xclip"):
-    if subprocess.run(["sh", "-c", "command -v " + tool], capture_output=True).returncode != 0:
-        print("SKIP: %s is missing" % tool)
-        sys.exit(77)
-
+require_desktop()
 wm = start_openbox()
 make_set(PAIRS)
 other = None
@@ -188,6 +118,20 @@ try:
         wait_until(lambda: message_box(vokra) is None, 10, what="the refusal to close")
         check(vokra.input_text() == "", "refused HTML pastes nothing")
         check(clip_get("text/html") is not None, "and the user's HTML stays on the clipboard")
+
+        # A clipboard owner that never answers holds the window only for a
+        # short wait (the toolkit alone would wait five seconds per read),
+        # and once: a paste from the same owner does not wait again.
+        other.activate(vokra)
+        silent = hung_owner()
+        time.sleep(0.3)
+        waited = answer_time(vokra)
+        check(waited < 3, "an owner that never answers holds the window %.1f s" % waited)
+        check(vokra.input_text() == "", "and nothing is pasted")
+        vokra.press("ctrl+v")
+        waited = answer_time(vokra)
+        check(waited < 1.5, "a paste from it answers in %.1f s" % waited)
+        silent.close()
 
         # The window still works.
         vokra.retype("horse")
