@@ -21,12 +21,11 @@ MainWindowCapture::MainWindowCapture(MainWindow& window, CDictEngine& engine)
       desktop_(&window),
       paste_(clipboard_, *this),
       watch_(paste_, state_),
-      capture_(paste_, desktop_, state_,
-               [this](unsigned ms) {
-                 QtEventPump pump(&window_.commands());
-                 WaitPumping(&pump, ms);
-               }),
-      copy_(clipboard_) {
+      capture_(paste_, desktop_, state_, [this](unsigned ms) { Wait(ms); }),
+      copy_(clipboard_),
+      inputMenu_(window.input(), clipboard_,
+                 {[this] { PasteIntoBox(); }, [this](bool cut) { CopyFromBox(cut); }}),
+      globalShortcut_(&window, [this] { CaptureFromActiveWindow(); }, [this](unsigned ms) { Wait(ms); }) {
   window_.input()->installEventFilter(this);
 }
 
@@ -37,16 +36,17 @@ void MainWindowCapture::AddCommands(CommandTable& commands) {
   QLineEdit* input = window_.input();
   commands.Add({{57637}, [this] { PasteCommand(); }});
   commands.Add({{57635, 119}, [this, input] {
-                  if (!CopyInputSelection(true)) input->cut();
+                  CopyFromBox(true);
                   input->setFocus();
                 }});
   commands.Add({{57634, 120}, [this, input] {
-                  if (!CopyInputSelection(false)) input->copy();
+                  CopyFromBox(false);
                   input->setFocus();
                 }});
   commands.Add({{1000}, [this] { CopyListItem(1000); }, open});
   commands.Add({{32906}, [this] { CopyListItem(32906); }, open});
   commands.Add({{129}, [this] { CaptureSelection(); }, open});
+  globalShortcut_.AddCommands(commands);
   MainOptions& options = window_.options();
   commands.Add({{32852},
                  [this, &options] {
@@ -74,11 +74,13 @@ void MainWindowCapture::Started() {
     }
   }
   watch_.SetWindowReady(true);
+  globalShortcut_.Started();
 }
 
 void MainWindowCapture::Closing() {
   watch_.SetWindowReady(false);
   SetClipboardWatch(false);
+  globalShortcut_.Closing();
 }
 
 void MainWindowCapture::SetClipboardWatch(bool on) {
@@ -91,13 +93,36 @@ void MainWindowCapture::SetClipboardWatch(bool on) {
 
 void MainWindowCapture::CaptureSelection() { capture_.CaptureSelection(); }
 
+void MainWindowCapture::CaptureFromActiveWindow() {
+  if (!engine_.IsOpen()) return;
+  // Pressed in the program's own window: as the capture command.
+  if (IsActive()) capture_.CaptureSelection();
+  else capture_.CaptureFromActiveWindow();
+}
+
+void MainWindowCapture::Wait(unsigned milliseconds) {
+  QtEventPump pump(&window_.commands());
+  WaitPumping(&pump, milliseconds);
+}
+
 void MainWindowCapture::PasteCommand() {
   QLineEdit* input = window_.input();
   input->clear();
-  paste_.PasteIntoInput();
+  PasteIntoBox();
   input->setFocus();
+}
+
+void MainWindowCapture::PasteIntoBox() {
+  QLineEdit* input = window_.input();
+  paste_.PasteIntoInput();
   // The box changed as if typed into: the list follows.
   if (!input->text().isEmpty()) emit input->textEdited(input->text());
+}
+
+void MainWindowCapture::CopyFromBox(bool cut) {
+  if (CopyInputSelection(cut)) return;
+  if (cut) window_.input()->cut();
+  else window_.input()->copy();
 }
 
 void MainWindowCapture::CopyListItem(int commandId) {
@@ -133,8 +158,8 @@ bool MainWindowCapture::CopyInputSelection(bool cut) {
 bool MainWindowCapture::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_.input() && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Paste) && window_.options().On(MainOption::ConvertHtmlOnPaste)) {
-      paste_.PasteIntoInput();
+    if (key->matches(QKeySequence::Paste)) {
+      PasteIntoBox();
       return true;
     }
     if (key->matches(QKeySequence::Copy)) return CopyInputSelection(false);

@@ -1,10 +1,12 @@
 #pragma once
 // The main window's clipboard and capture: the paste into the input box
 // (with the HTML conversion), clipboard watching, the copy commands of the
-// list and the input box, the capture command, and the clipboard pasted at
-// start.
+// list and the input box, the capture command with its global shortcut,
+// and the clipboard pasted at start.
 #include <QObject>
 
+#include "app/global_capture_shortcut.h"
+#include "app/input_context_menu.h"
 #include "app/qt_clipboard.h"
 #include "app/x11_capture_desktop.h"
 #include "capture/capture_host.h"
@@ -36,6 +38,9 @@ class MainWindowCapture : public QObject, public CaptureHost {
 
   // The capture command (129).
   void CaptureSelection();
+  // The global shortcut's capture: from the window active now.
+  void CaptureFromActiveWindow();
+  const GlobalCaptureShortcut& globalShortcut() const { return globalShortcut_; }
   // Whether the window is watching the clipboard now.
   bool Watching() const { return static_cast<bool>(watching_); }
   const CaptureState& state() const { return state_; }
@@ -59,7 +64,15 @@ class MainWindowCapture : public QObject, public CaptureHost {
 
  private:
   void SetClipboardWatch(bool on);
+  // The timed wait between the capture's steps (events flow, commands wait).
+  void Wait(unsigned milliseconds);
   void PasteCommand();
+  // The input box's own paste (its keys, its context menu): the clipboard
+  // replaces the selection, converted when that option is on.
+  void PasteIntoBox();
+  // The input box's copy and cut: the window's own where the script needs
+  // it, else the box's.
+  void CopyFromBox(bool cut);
   void CopyListItem(int commandId);
   // The input box's copy and cut; false when the box does it its own way.
   bool CopyInputSelection(bool cut);
@@ -73,6 +86,8 @@ class MainWindowCapture : public QObject, public CaptureHost {
   ClipboardWatch watch_;
   WordCapture capture_;
   ClipboardCopy copy_;
+  InputContextMenu inputMenu_;
+  GlobalCaptureShortcut globalShortcut_;
   QMetaObject::Connection watching_;
   bool selectOnRefresh_ = false;
 };

@@ -13,7 +13,12 @@ constexpr unsigned kReturnWaitMs = 500;
 
 bool WordCapture::CaptureSelection() {
   if (state_.captureInProgress) return false;
-  return desktop_.CanSynthesiseKeys() ? CaptureWithKeys() : CaptureFromSelection();
+  return desktop_.CanSynthesiseKeys() ? CaptureWithKeys(true) : CaptureFromSelection();
+}
+
+bool WordCapture::CaptureFromActiveWindow() {
+  if (state_.captureInProgress) return false;
+  return desktop_.CanSynthesiseKeys() ? CaptureWithKeys(false) : CaptureFromSelection();
 }
 
 void WordCapture::Copy(SynthesisedKey key) {
@@ -24,17 +29,19 @@ void WordCapture::Copy(SynthesisedKey key) {
   wait_(kStepWaitMs);
 }
 
-bool WordCapture::CaptureWithKeys() {
+bool WordCapture::CaptureWithKeys(bool switchFirst) {
   state_.captureInProgress = true;
   Clipboard& clipboard = paste_.clipboard();
   const uint64_t changesBefore = clipboard.ForeignChanges();
   // With no other window to copy from, the keys would reach the program
   // itself: what is selected elsewhere is all there is.
-  if (!desktop_.ActivatePreviousWindow()) {
-    state_.captureInProgress = false;
-    return CaptureFromSelection();
+  if (switchFirst) {
+    if (!desktop_.ActivatePreviousWindow()) {
+      state_.captureInProgress = false;
+      return CaptureFromSelection();
+    }
+    wait_(kStepWaitMs);
   }
-  wait_(kStepWaitMs);
   // Both copy keys: programs that know only one of them still copy.
   Copy(SynthesisedKey::Insert);
   Copy(SynthesisedKey::C);

@@ -23,9 +23,14 @@ class WordCapture {
 
   // The capture command. Answers whether a text was looked up.
   bool CaptureSelection();
+  // The same from the window that is active now (the program's own is
+  // not): its selection is copied there without switching to it first.
+  bool CaptureFromActiveWindow();
 
  private:
-  bool CaptureWithKeys();
+  // `switchFirst`: the window to copy from is the one active before the
+  // program's own.
+  bool CaptureWithKeys(bool switchFirst);
   bool CaptureFromSelection();
   // Pastes with `paste` and looks the text up when it is accepted (1 to 240
   // characters): first pass, window restored, then a second look-up.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include "platform/messages.h"
 #include "support/fixtures.h"
 #include "text/codepage.h"
+#include "widgets/catalog_text.h"
 
 namespace vokra {
 namespace {
@@ -89,6 +91,50 @@ TEST_F(MainWindowCaptureTest, PasteConvertsWebPageData) {
   window_->input()->setText(QStringLiteral("old"));
   window_->commands().Run(57637);
   EXPECT_EQ(window_->input()->text(), QStringLiteral("dog"));
+}
+
+// The input box's context menu as a right click opens it.
+QMenu* OpenContextMenu(QLineEdit* input) {
+  for (QMenu* old : input->findChildren<QMenu*>()) delete old;
+  emit input->customContextMenuRequested(QPoint(2, 2));
+  return input->findChild<QMenu*>();
+}
+
+QAction* Entry(QMenu* menu, int text) {
+  for (QAction* action : menu->actions())
+    if (action->text() == CatalogText(text)) return action;
+  return nullptr;
+}
+
+TEST_F(MainWindowCaptureTest, ContextMenuPasteConvertsAsThePasteCommandDoes) {
+  QLineEdit* input = window_->input();
+  QMenu* menu = OpenContextMenu(input);
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(Entry(menu, 57637));
+  EXPECT_FALSE(Entry(menu, 57637)->isEnabled()) << "nothing to paste";
+
+  SetOption(32930, true);
+  PutHtml(QStringLiteral("<p>\n  <b>kočka</b>\t</p>"));
+  input->setText(QStringLiteral("old"));
+  menu = OpenContextMenu(input);
+  ASSERT_TRUE(Entry(menu, 57637)->isEnabled());
+  Entry(menu, 57637)->trigger();
+  EXPECT_EQ(input->text(), QStringLiteral("kočka"));
+  EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/rtf")));
+
+  // Without the conversion the clipboard's text replaces the selection.
+  SetOption(32930, false);
+  QGuiApplication::clipboard()->setText(QStringLiteral("dog"));
+  input->setText(QStringLiteral("a horse"));
+  input->setSelection(2, 5);
+  Entry(OpenContextMenu(input), 57637)->trigger();
+  EXPECT_EQ(input->text(), QStringLiteral("a dog"));
+
+  // Cut goes through the window's copy: the selection leaves, the clipboard has it.
+  input->setSelection(2, 3);
+  Entry(OpenContextMenu(input), 57635)->trigger();
+  EXPECT_EQ(input->text(), QStringLiteral("a "));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("dog"));
 }
 
 TEST_F(MainWindowCaptureTest, WatchedClipboardIsLookedUpWhileAnotherWindowIsActive) {

@@ -46,6 +46,20 @@ TEST_F(Capture, CopiesInThePreviousWindowAndLooksTheWordUp) {
   EXPECT_FALSE(state.captureInProgress);
 }
 
+TEST_F(Capture, FromTheActiveWindowCopiesThereWithoutSwitchingFirst) {
+  EXPECT_TRUE(capture.CaptureFromActiveWindow());
+  EXPECT_EQ(desktop.steps,
+            (std::vector<std::string>{"Control down", "Insert down", "Insert up", "Control up", "Control down",
+                                      "C down", "C up", "Control up", "own", "previous"}));
+  EXPECT_EQ(host.lookups, (std::vector<std::string>{"čtyři", "čtyři"}));
+  EXPECT_TRUE(clipboard.entries.empty());
+  // Where no keys can be synthesised, the primary selection is taken.
+  desktop.canSynthesise = false;
+  clipboard.selection = " pět\n";
+  EXPECT_TRUE(capture.CaptureFromActiveWindow());
+  EXPECT_EQ(host.lookups.back(), "pět");
+}
+
 TEST_F(Capture, AlwaysOnTopWaitsForTheWindowAndLeavesItWhereItIs) {
   host.options.alwaysOnTop = true;
   host.options.pasteClipboardAtStart = true;
