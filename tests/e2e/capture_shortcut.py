@@ -8,7 +8,7 @@ import pyatspi
 from Xlib import X, XK, error, display as xdisplay
 
 from desktop import (PAIRS, TextWindow, active_window, check, clip_get, looked_up, message_box, open_dialog,
-                     press_button, require_desktop, start_openbox)
+                     press_button, require_desktop, screenshot, start_openbox)
 from vokra_driver import Vokra, make_set, read_profile, wait_until, walk, xdotool
 
 ITEM, TITLE = "Global capture shortcut…", "Global capture shortcut"
@@ -25,8 +25,10 @@ def grab_combination(d):
     return refused.get_error() is None
 
 
-def set_shortcut(vokra, on):
+def set_shortcut(vokra, on, shot=None):
     box = open_dialog(vokra, ITEM, "alt+o", TITLE)
+    if shot:
+        screenshot(shot)
     switch = next(n for n in walk(box) if n.getRole() == pyatspi.ROLE_CHECK_BOX)
     if switch.getState().contains(pyatspi.STATE_CHECKED) != on:
         switch.queryAction().doAction(0)
@@ -45,7 +47,7 @@ probe = xdisplay.Display()
 other = None
 try:
     with Vokra("-lA") as vokra:
-        set_shortcut(vokra, True)
+        set_shortcut(vokra, True, "capture-shortcut-dialog")
         wait_until(lambda: shortcut_setting() == "1", 10, what="the setting stored")
         check(not grab_combination(probe), "switched on, Vokra holds Ctrl+Alt+W")
 
@@ -53,6 +55,7 @@ try:
         other.activate(vokra)
         xdotool("key", "ctrl+alt+w")
         check(looked_up(vokra, "house"), "the shortcut in the other window looked up 'house'")
+        screenshot("capture-shortcut")
         wait_until(lambda: not clip_get(), 10, what="an empty clipboard after the capture")
         wait_until(lambda: active_window() == other.window, 10, what="the other window to get the focus back")
         check(True, "the other window has the focus again and the clipboard is empty")

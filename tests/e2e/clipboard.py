@@ -8,14 +8,13 @@ of text, HTML the converter refuses, binary data) gives a clear result and
 the window keeps working; a clipboard owner that never answers holds the
 window only for a short wait; without a window manager the capture takes the
 primary selection."""
-import os
 import subprocess
 import time
 
 from Xlib import X, display as xdisplay
 
 from desktop import (PAIRS, TextWindow, active_window, check, clip_get, clip_put, headword_row, looked_up,
-                     message_box, require_desktop, start_openbox)
+                     message_box, require_desktop, screenshot, start_openbox)
 from vokra_driver import Vokra, make_set, wait_until, xdotool
 
 
@@ -62,10 +61,7 @@ try:
         other = TextWindow("house")
         capture(vokra)
         check(looked_up(vokra, "house"), "capture brought 'house' into the input box and the list")
-        if os.environ.get("VOKRA_E2E_SHOTS"):
-            # A picture of the screen right after the capture, for the documentation.
-            shot = os.path.join(os.environ["VOKRA_E2E_SHOTS"], "capture.png")
-            subprocess.run("xwd -root | /usr/bin/convert xwd:- png:'%s'" % shot, shell=True, check=True)
+        screenshot("capture")
         wait_until(lambda: not clip_get(), 10, what="an empty clipboard after the capture")
         check(True, "the clipboard is empty after the capture")
         wait_until(lambda: active_window() == other.window, 10, what="the other window to get the focus back")

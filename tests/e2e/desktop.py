@@ -125,3 +125,11 @@ def press_button(window, name):
             node.queryAction().doAction(0)
             return
     raise AssertionError("no button %r in %r" % (name, window.name))
+
+
+def screenshot(name):
+    """With VOKRA_E2E_SHOTS naming a folder, a picture of the screen as NAME.png there."""
+    folder = os.environ.get("VOKRA_E2E_SHOTS")
+    if folder:
+        shot = os.path.join(folder, name + ".png")
+        subprocess.run("xwd -root | /usr/bin/convert xwd:- png:'%s'" % shot, shell=True, check=True)
