@@ -5,6 +5,7 @@ import sys
 
 import pyatspi
 
+from desktop import press_button
 from vokra_driver import Vokra, make_set, wait_until, walk, xdotool
 
 PAIRS = [("cat", "kočka", "N"), ("dog", "pes", "N"), ("door", "dveře", "N"), ("house", "dům", "N")]
@@ -73,14 +74,6 @@ def field(window, name):
         if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and node.name == name:
             return node
     raise AssertionError("no field %r" % name)
-
-
-def press_button(window, name):
-    for node in walk(window):
-        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name.replace("&", "") == name:
-            node.queryAction().doAction(0)
-            return
-    raise AssertionError("no button %r in %r" % (name, window.name))
 
 
 def first_poll_done(vokra):
