@@ -15,9 +15,10 @@ QPointer<HelpWindow> openWindow;
 
 void SetHelpLanguage(const std::string& catalogCode) { helpLanguage = catalogCode; }
 
-std::filesystem::path HelpStartPage(const std::filesystem::path& dataFolder, const std::string& catalogCode) {
+std::filesystem::path HelpStartPage(const std::filesystem::path& dataFolder, const std::string& catalogCode,
+                                    const std::string& name) {
   for (const std::string& code : {catalogCode, std::string("CZ")}) {
-    const std::filesystem::path page = dataFolder / "help" / code / "index.html";
+    const std::filesystem::path page = dataFolder / "help" / code / name;
     std::error_code error;
     if (std::filesystem::is_regular_file(page, error)) return page;
   }
@@ -34,8 +35,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(nullptr) {
   if (owner) move(owner->geometry().topRight() + QPoint(10, 0));
 }
 
-void HelpWindow::Open(QWidget* owner) {
-  const std::filesystem::path page = HelpStartPage(ProgramFolder(), helpLanguage);
+void HelpWindow::Open(QWidget* owner, const std::string& name) {
+  const std::filesystem::path page = HelpStartPage(ProgramFolder(), helpLanguage, name);
   if (page.empty()) {
     QMessageBox::information(owner, Msg(57670), Msg(1010));
     return;

@@ -6,9 +6,10 @@
 
 namespace vokra {
 
-// The first page: help/<code>/index.html of the interface language; when
+// A page of the help: help/<code>/<name> of the interface language; when
 // that is missing, the Czech page; when that is missing too, nothing.
-std::filesystem::path HelpStartPage(const std::filesystem::path& dataFolder, const std::string& catalogCode);
+std::filesystem::path HelpStartPage(const std::filesystem::path& dataFolder, const std::string& catalogCode,
+                                    const std::string& name = "index.html");
 
 // The catalog code of the interface language in use (set at start-up).
 void SetHelpLanguage(const std::string& catalogCode);
@@ -16,8 +17,9 @@ void SetHelpLanguage(const std::string& catalogCode);
 class HelpWindow : public QTextBrowser {
   Q_OBJECT
  public:
-  // Opens (or raises) the one help window; without any page it says so.
-  static void Open(QWidget* owner);
+  // Opens (or raises) the one help window on a page (the contents unless
+  // told); without the page it says so.
+  static void Open(QWidget* owner, const std::string& page = "index.html");
 
  private:
   explicit HelpWindow(QWidget* owner);

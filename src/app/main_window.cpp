@@ -27,6 +27,7 @@
 #include "app/window_rect.h"
 #include "app/word_list_view.h"
 #include "dictionary/set/dict_engine.h"
+#include "dictionary/set/list_word_pronunciation.h"
 #include "dictionary/forms/phonetic.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -406,12 +407,10 @@ QString MainWindow::pronunciation() const { return pronunciation_->text(); }
 
 std::string MainWindow::SelectedPronunciationLine() const {
   if (!SetOpen()) return {};
-  std::string word = SelectedText(options_.Direction() == 0 ? WordListModel::Headword : WordListModel::Translation);
-  word = word.substr(0, word.find_first_of("[("));
-  std::string line;
-  if (word.empty() || !engine_.Companions().PronunciationLine(word, SelectedText(WordListModel::Label), &line))
-    return {};
-  return TrimRight(line);
+  return ListWordPronunciation(
+      engine_.Companions(),
+      SelectedText(options_.Direction() == 0 ? WordListModel::Headword : WordListModel::Translation),
+      SelectedText(WordListModel::Label));
 }
 
 void MainWindow::ShowSelectedEntry() {

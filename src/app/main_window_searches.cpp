@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "app/main_window.h"
+#include "app/pair_export_dialog.h"
 #include "app/progress_window.h"
 #include "app/qt_text.h"
 #include "app/results_window.h"
@@ -55,12 +56,19 @@ ResultsLook MainWindowSearches::Look() const {
   return look;
 }
 
+void MainWindowSearches::OfferExport(ResultsWindow& results, const std::string& name) {
+  results.SetExport([this, &results, name](const WordListModel& rows, ExportFormat format) {
+    ExportRowsWithDialog(&results, engine_, rows, 0, rows.rowCount(), format, name);
+  });
+}
+
 int MainWindowSearches::ShowResults(int mode, StoredResults& store, int titleMessage, bool reopen) {
   ResultsWindow results(mode, Look(), &window_);
   results.SetTitle(Msg(titleMessage) + QStringLiteral(" (") + QString::number(store.Rows().size()) +
                    QStringLiteral("x)"));
   results.SetRows(store.Rows());
   results.SetRememberedRow(reopen ? store.RememberedRow() : 0);
+  OfferExport(results, store.Text());
   const bool chosen = results.Run();
   store.SetRememberedRow(results.RememberedRow());
   const int row = results.ChosenRow();
@@ -172,6 +180,7 @@ void MainWindowSearches::ShowHistory() {
   results.SetTitle(Msg(kHistoryTitle));
   results.SetRows(history_);
   results.SetClearAction([&history] { history.Clear(); });
+  OfferExport(results, {});
   const bool chosen = results.Run();
   const int row = results.ChosenRow();
   if (chosen && row >= 0 && row < history.Count() && row < static_cast<int>(history_.size()))

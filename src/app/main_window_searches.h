@@ -18,6 +18,7 @@ namespace vokra {
 class CDictEngine;
 class CommandTable;
 class MainWindow;
+class ResultsWindow;
 struct ResultsLook;
 
 class MainWindowSearches {
@@ -43,6 +44,8 @@ class MainWindowSearches {
   // Shows a store in the results window: the chosen row, or -1.
   int ShowResults(int mode, StoredResults& store, int titleMessage, bool reopen);
   ResultsLook Look() const;
+  // Lets the window export its rows; `name` is the suggested file name.
+  void OfferExport(ResultsWindow& results, const std::string& name);
   // Back to the word list: refilled, with `row` selected, the input focused.
   void Finish(int row);
   std::string InputText() const;

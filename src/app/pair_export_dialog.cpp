@@ -7,7 +7,11 @@
 #include <QMessageBox>
 
 #include "app/qt_text.h"
+#include "app/word_list_model.h"
+#include "dictionary/set/dict_engine.h"
+#include "dictionary/set/list_word_pronunciation.h"
 #include "platform/settings/settings_keys.h"
+#include "text/text_helpers.h"
 
 namespace vokra {
 namespace {
@@ -60,6 +64,35 @@ bool ExportPairsWithDialog(QWidget* parent, const std::vector<ExportPair>& pairs
     return false;
   }
   return true;
+}
+
+std::vector<ExportPair> ExportPairsOf(CDictEngine& engine, const WordListModel& rows, int first, int count) {
+  const bool foreignHeadwords = rows.Direction() == 0;
+  std::vector<ExportPair> pairs;
+  const int end = std::min(rows.rowCount(), first + count);
+  for (int row = std::max(0, first); row < end; ++row) {
+    const WordListRow& shown = rows.Row(row);
+    ExportPair pair;
+    pair.foreign = foreignHeadwords ? shown.headword : shown.translation;
+    if (TrimRight(pair.foreign).empty()) continue;
+    pair.translation = foreignHeadwords ? shown.translation : shown.headword;
+    pair.pronunciation = TrimLeft(ListWordPronunciation(engine.Companions(), pair.foreign, shown.label));
+    pair.type = shown.type;
+    pairs.push_back(std::move(pair));
+  }
+  return pairs;
+}
+
+bool ExportRowsWithDialog(QWidget* parent, CDictEngine& engine, const WordListModel& rows, int first, int count,
+                          ExportFormat format, const std::string& suggestedBase) {
+  const std::vector<ExportPair> pairs = ExportPairsOf(engine, rows, first, count);
+  const CodePage foreign = CodePageOfSide(rows.LanguageNumber(), true);
+  QString base = ToQString(TrimRight(TrimLeft(suggestedBase)), CodePageOfSide(rows.LanguageNumber(), rows.Direction() == 0));
+  if (base.isEmpty() && pairs.size() == 1) {
+    const std::string& word = pairs.front().foreign;
+    base = ToQString(TrimRight(word.substr(0, word.find_first_of("[("))), foreign);
+  }
+  return ExportPairsWithDialog(parent, pairs, format, foreign, base);
 }
 
 }  // namespace vokra

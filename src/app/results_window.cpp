@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -25,6 +26,7 @@ namespace {
 constexpr int kTexts = 430000;
 constexpr int kCopyButton = 1007, kClearButton = 1008, kCloseButton = 1009;
 constexpr int kButtonWidth = 65, kButtonGap = 2;
+constexpr int kExportButton = 481000, kExportCsv = 480010, kExportAnki = 480011;
 
 }  // namespace
 
@@ -90,6 +92,20 @@ void ResultsWindow::BuildWidgets() {
     buttons->addWidget(button);
     return button;
   };
+  // Export, at the left: a menu of the two formats, also the list's
+  // context menu.
+  exportButton_ = new QPushButton(Msg(kExportButton), this);
+  exportButton_->setObjectName(QStringLiteral("exportButton"));
+  exportButton_->setAutoDefault(false);
+  auto* exportMenu = new QMenu(exportButton_);
+  for (const auto& [text, format] :
+       {std::pair{kExportCsv, ExportFormat::kCsv}, std::pair{kExportAnki, ExportFormat::kAnki}}) {
+    QAction* action = exportMenu->addAction(Msg(text), this, [this, format = format] { ExportRows(format); });
+    action->setObjectName(QStringLiteral("export%1").arg(text));
+  }
+  exportButton_->setMenu(exportMenu);
+  view_->addActions(exportMenu->actions());
+  buttons->insertWidget(0, exportButton_);
   copy_ = makeButton(kCopyButton);
   clearButton_ = makeButton(kClearButton);
   close_ = makeButton(kCloseButton);
@@ -158,6 +174,9 @@ void ResultsWindow::SizeColumns() {
 void ResultsWindow::Place() {
   copy_->setVisible(buttons_);
   clearButton_->setVisible(buttons_);
+  exportButton_->setVisible(static_cast<bool>(export_));
+  view_->setContextMenuPolicy(export_ ? Qt::ActionsContextMenu : Qt::DefaultContextMenu);
+  exportButton_->setEnabled(model_.rowCount() > 0);
   SizeColumns();
   if (GetSetting(Setting::Maximized2) != 0) setWindowState(windowState() | Qt::WindowMaximized);
   view_->setFocus();
@@ -214,8 +233,14 @@ void ResultsWindow::CopyAll() {
 void ResultsWindow::Clear() {
   if (clear_) clear_();
   if (look_.style) model_.SetRows({}, *look_.style);
+  exportButton_->setEnabled(false);
   const QSignalBlocker block(scroll_);
   scroll_->setRange(0, 0);
+}
+
+void ResultsWindow::ExportRows(ExportFormat format) {
+  if (export_ && model_.rowCount() > 0) export_(model_, format);
+  view_->setFocus();
 }
 
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -15,6 +15,7 @@
 #include "app/list_colours.h"
 #include "app/word_list_model.h"
 #include "dictionary/set/list_search.h"
+#include "trainer/pair_export.h"
 
 class QPushButton;
 class QScrollBar;
@@ -53,6 +54,11 @@ class ResultsWindow : public QDialog {
   void SetRows(const std::vector<ResultRow>& rows) { rows_ = &rows; }
   // What the clear button empties besides the columns.
   void SetClearAction(std::function<void()> clear) { clear_ = std::move(clear); }
+  // Offers "Export to CSV…" and "Export to Anki…" for the rows shown (a
+  // button with a menu beside the others, and the list's context menu);
+  // `exportRows` writes them.
+  using RowsExport = std::function<void(const WordListModel& rows, ExportFormat format)>;
+  void SetExport(RowsExport exportRows) { export_ = std::move(exportRows); }
 
   // Fills, places and shows the window modally: true when a row was chosen.
   bool Run();
@@ -64,6 +70,7 @@ class ResultsWindow : public QDialog {
   void CopyAll();
   QString CopyAllText() const;
   void Clear();
+  void ExportRows(ExportFormat format);
   void Choose();
   int SelectedRow() const;
   void SelectRow(int row);
@@ -94,6 +101,7 @@ class ResultsWindow : public QDialog {
   bool buttons_ = false;
   const std::vector<ResultRow>* rows_ = nullptr;
   std::function<void()> clear_;
+  RowsExport export_;
   int rowCount_ = 0, chosenRow_ = 0, rememberedRow_ = 0;
   bool initialised_ = false;
   TypeColours colours_;
@@ -104,6 +112,7 @@ class ResultsWindow : public QDialog {
   QPushButton* copy_ = nullptr;
   QPushButton* clearButton_ = nullptr;
   QPushButton* close_ = nullptr;
+  QPushButton* exportButton_ = nullptr;
 };
 
 }  // namespace vokra

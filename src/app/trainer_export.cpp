@@ -7,8 +7,8 @@
 #include "app/pair_export_dialog.h"
 #include "app/qt_text.h"
 #include "app/trainer_export_dialogs.h"
+#include "app/word_list_view.h"
 #include "dictionary/set/dict_engine.h"
-#include "text/text_helpers.h"
 #include "trainer/add_to_trainer.h"
 #include "trainer/pair_export.h"
 
@@ -33,16 +33,7 @@ void MainWindow::AddSelectedToTrainer() {
 
 void MainWindow::ExportSelectedPair(ExportFormat format) {
   if (!SetOpen()) return;
-  const bool foreignHeadwords = options_.Direction() == 0;
-  ExportPair pair;
-  pair.foreign = SelectedText(foreignHeadwords ? WordListModel::Headword : WordListModel::Translation);
-  pair.translation = SelectedText(foreignHeadwords ? WordListModel::Translation : WordListModel::Headword);
-  pair.pronunciation = TrimLeft(SelectedPronunciationLine());
-  pair.type = SelectedText(WordListModel::Type);
-  if (TrimRight(pair.foreign).empty()) return;
-  const CodePage foreign = CodePageOfSide(engine_.LanguageNumber(), true);
-  const std::string word = pair.foreign.substr(0, pair.foreign.find_first_of("[("));
-  ExportPairsWithDialog(this, {pair}, format, foreign, ToQString(TrimRight(word), foreign));
+  ExportRowsWithDialog(this, engine_, model_, list_->SelectedRow(), 1, format);
   input_->setFocus();
 }
 

@@ -12,8 +12,10 @@
 #include <QVBoxLayout>
 
 #include "app/app_dialogs.h"
+#include "app/help_window.h"
 #include "app/qt_text.h"
 #include "keyboard/keyboard_operations.h"
+#include "widgets/hyperlink.h"
 
 namespace vokra {
 namespace {
@@ -51,6 +53,11 @@ class FolderDialog {
     row->addWidget(folder_);
     row->addWidget(browse);
     layout_->addLayout(row);
+    // Control 158: the help page on the trainer and its lessons.
+    auto* help = new Hyperlink(Msg(kAddDialog * 1000 + 158), &dialog_);
+    help->setObjectName(QStringLiteral("trainerHelp"));
+    QObject::connect(help, &Hyperlink::activated, &dialog_, [this] { HelpWindow::Open(&dialog_, "trainer.html"); });
+    layout_->addWidget(help);
   }
 
   QCheckBox* AddCheckBox(int item, bool checked, const char* name) {

@@ -51,6 +51,9 @@ class WordListModel : public QAbstractTableModel {
   void SetRows(std::vector<WordListRow> rows, const WordListModel& like);
 
   const WordListRow& Row(int row) const { return rows_[row]; }
+  // The set's language and direction the rows are shown in.
+  int LanguageNumber() const { return languageNumber_; }
+  int Direction() const { return direction_; }
   // The single-byte text of a cell, for the input box and the status bar.
   const std::string& Text(int row, int column) const;
 

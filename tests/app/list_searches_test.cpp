@@ -30,6 +30,7 @@
 #include "platform/settings/settings_keys.h"
 #include "support/fixtures.h"
 #include "text/codepage.h"
+#include "when_open.h"
 
 namespace vokra {
 namespace {
@@ -137,18 +138,7 @@ void LoadCatalog(const std::string& code) {
   LoadInterfaceLanguage(code, [](const std::string& utf8) { return FromUtf8(utf8, CodePage::Cp1250); });
 }
 
-// Acts on the next visible top-level window of type W once it is there
-// (the commands open their windows modally).
-template <typename W>
-void WhenOpen(std::function<void(W&)> act, int triesLeft = 300) {
-  QTimer::singleShot(triesLeft == 300 ? 0 : 10, [act, triesLeft] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* window = qobject_cast<W*>(widget);
-      if (window && window->isVisible()) return act(*window);
-    }
-    if (triesLeft > 0) WhenOpen<W>(act, triesLeft - 1);
-  });
-}
+using test::WhenOpen;
 
 QString Cell(const QAbstractItemModel& model, int row, int column) {
   return model.data(model.index(row, column), Qt::DisplayRole).toString();

@@ -1,7 +1,8 @@
 // Commands 182 and 32905 in the main window: the selected pair goes through
 // the trainer dialog into a lesson file that an outside reader can read.
 // "Export to CSV" and "Export to Anki": the selected pair goes to a file the
-// user picks, starting in the folder used last.
+// user picks, starting in the folder used last; so does every pair a result
+// list shows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,10 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +22,7 @@
 #include <unistd.h>
 
 #include "app/main_window.h"
+#include "app/results_window.h"
 #include "small_set.h"
 #include "app/word_list_view.h"
 #include "dictionary/dict_test_set.h"
@@ -29,6 +35,8 @@
 #include "trainer/trainer_messages.h"
 #include "trainer/trainer_test_support.h"
 #include "trainer_patterns.h"
+#include "widgets/hyperlink.h"
+#include "when_open.h"
 
 namespace vokra {
 namespace {
@@ -130,6 +138,35 @@ TEST_F(TrainerExportTest, SelectedPairGoesIntoTheLessonAnOutsideReaderSees) {
   EXPECT_EQ(rows[kFirstPairRecord + 1], test::LessonRow{});
 }
 
+TEST_F(TrainerExportTest, TrainerDialogLinksToItsHelpPage) {
+  auto window = Open();
+  QColor plain, hot, highlight;
+  QString page;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* link = dialog->findChild<Hyperlink*>(QStringLiteral("trainerHelp"));
+    if (!link) return dialog->reject();
+    plain = link->palette().color(QPalette::WindowText);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(link, &enter);
+    hot = link->palette().color(QPalette::WindowText);
+    highlight = link->palette().color(QPalette::Highlight);
+    QTest::mouseClick(link, Qt::LeftButton);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* help = qobject_cast<QTextBrowser*>(widget); help && help->isVisible()) {
+        page = help->source().fileName();
+        help->close();
+      }
+    dialog->reject();
+  });
+  window->commands().Run(182);
+  EXPECT_EQ(plain, QColor(0, 0, 255));
+  EXPECT_EQ(hot, highlight);
+  EXPECT_NE(hot, plain);
+  EXPECT_EQ(page, QStringLiteral("trainer.html"));
+}
+
 TEST_F(TrainerExportTest, ExportWritesTheSelectedPairWhereTheUserChose) {
   auto window = Open();
   window->list()->SelectRow(1);  // "dog"
@@ -168,6 +205,72 @@ TEST_F(TrainerExportTest, ExportWritesTheSelectedPairWhereTheUserChose) {
   EXPECT_TRUE(answer.message.startsWith(QStringLiteral("The export file cannot be written."))) <<
       answer.message.toStdString();
   EXPECT_FALSE(std::filesystem::exists(blocked));
+}
+
+// Pairs whose texts need quoting in one format or the other, and a type the
+// result list does not show.
+class TrainerExportListTest : public test::SmallSetTest {
+ protected:
+  void SetUp() override {
+    MakeSetOf({{"cat", "ko\xE8ka"},
+               {"dog", "pes"},
+               {"dog, hot", "p\xE1rek \"v rohl\xEDku\""},
+               {"doghouse", "bouda\npro psa", "(x"},
+               {"hound", "pes"}});
+  }
+
+  // Runs `command` with "dog" typed and exports the result list it opens
+  // to `file`; returns the name the file dialog suggested and the headwords
+  // the window showed.
+  QString ExportResults(MainWindow& window, int command, ExportFormat format, const std::filesystem::path& file,
+                        QStringList* shown) {
+    window.input()->setText(QStringLiteral("dog"));
+    ExportAnswer answer;
+    test::WhenOpen<ResultsWindow>([&](ResultsWindow& results) {
+      for (int row = 0; row < results.model().rowCount(); ++row)
+        *shown << results.model().data(results.model().index(row, 0), Qt::DisplayRole).toString();
+      auto* button = results.findChild<QPushButton*>(QStringLiteral("exportButton"));
+      EXPECT_TRUE(button && button->isVisible() && button->isEnabled());
+      // The button's menu and the list's context menu hold the same actions.
+      const QList<QAction*> actions = results.view()->actions();
+      ASSERT_EQ(actions.size(), 2);
+      EXPECT_EQ(button->menu()->actions(), actions);
+      AnswerFileDialog(QString::fromStdString(file.string()), &answer);
+      actions[format == ExportFormat::kCsv ? 0 : 1]->trigger();
+      results.reject();
+    });
+    window.commands().Run(command);
+    return answer.offered.section('/', -1);
+  }
+};
+
+TEST_F(TrainerExportListTest, ResultListsExportEveryPairTheyShow) {
+  auto window = Open();
+  const std::filesystem::path csv = dir_ / "found.csv", anki = dir_ / "found.txt";
+  QStringList shown;
+  EXPECT_EQ(ExportResults(*window, 134, ExportFormat::kCsv, csv, &shown), QStringLiteral("dog.csv"));
+  ASSERT_EQ(shown, (QStringList{"dog", "dog, hot", "doghouse"}));
+  // UTF-8; a comma, a quote or a line break quotes the field.
+  EXPECT_EQ(ReadAll(csv),
+            "foreign,translation,pronunciation,type\r\n"
+            "dog,pes,,N\r\n"
+            "\"dog, hot\",\"p\xC3\xA1rek \"\"v rohl\xC3\xADku\"\"\",,N\r\n"
+            "doghouse,\"bouda\npro psa\",,\r\n");
+  shown.clear();
+  ExportResults(*window, 134, ExportFormat::kAnki, anki, &shown);
+  EXPECT_EQ(ReadAll(anki),
+            "#separator:tab\n#html:false\n#columns:Foreign\tTranslation\tPronunciation\tType\n"
+            "dog\tpes\t\tN\n"
+            "dog, hot\t\"p\xC3\xA1rek \"\"v rohl\xC3\xADku\"\"\"\t\tN\n"
+            "doghouse\t\"bouda\npro psa\"\t\t\n");
+
+  // The generated list's separator row is no pair.
+  shown.clear();
+  const std::filesystem::path generated = dir_ / "generated.txt";
+  ExportResults(*window, 131, ExportFormat::kAnki, generated, &shown);
+  ASSERT_EQ(shown, (QStringList{"dog", " ", "hound"}));
+  EXPECT_EQ(ReadAll(generated), FormatPairs({{"dog", "pes", "", "N"}, {"hound", "pes", "", "N"}},
+                                            ExportFormat::kAnki, CodePage::Cp1250));
 }
 
 }  // namespace

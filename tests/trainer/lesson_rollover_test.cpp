@@ -70,6 +70,26 @@ TEST_F(LessonRollover, FirstLessonFromThePatternThenTheNextWhenFull) {
             (std::vector<std::string>{"DOMACI C 60", "CIZI C 60", "ZAZNAM C 20", "ZAZNAMC C 20"}));
 }
 
+TEST_F(LessonRollover, CurrentLessonEndsBeforeTheFirstMissingNumber) {
+  ASSERT_EQ(Add("f1", "h1").lesson, Lesson(1));
+  std::filesystem::copy_file(Lesson(1), Lesson(2));
+  std::filesystem::copy_file(Lesson(1), Lesson(4));  // after a gap: not the current lesson
+  // The trainer emptied the words of row 32 (keeping its own data) and
+  // filled row 33: the first free row is 32, then 34.
+  test::WriteRow(Lesson(2), kFirstPairRecord, {"", "", "z", ""});
+  test::WriteRow(Lesson(2), kFirstPairRecord + 1, {"h", "f", "", ""});
+  const std::vector<LessonRow> fourth = test::ReadLesson(Lesson(4));
+
+  TrainerResult result = Add("f2", "h2");
+  EXPECT_EQ(result.lesson, Lesson(2));
+  EXPECT_EQ(result.row, kFirstPairRecord);
+  EXPECT_EQ(Add("f3", "h3").row, kFirstPairRecord + 2);
+  const std::vector<LessonRow> second = test::ReadLesson(Lesson(2));
+  EXPECT_EQ(second[kFirstPairRecord - 1], (LessonRow{"h2", "f2", "z", ""}));
+  EXPECT_EQ(second[kFirstPairRecord + 1], (LessonRow{"h3", "f3", "", ""}));
+  EXPECT_EQ(test::ReadLesson(Lesson(4)), fourth);
+}
+
 TEST_F(LessonRollover, TitleInTheTrainersCharacterSet) {
   Catalog().Set(kLessonTitleMessage, "Lekce \xE8\xED\xF8");  // "čír" in code page 1250
   ASSERT_EQ(Add("dog", "pes").outcome, TrainerOutcome::kStored);

@@ -11,6 +11,7 @@
 #include "trainer/lesson_names.h"
 #include "trainer/lesson_shape.h"
 #include "trainer/lesson_writer.h"
+#include "trainer/pair_export.h"
 #include "trainer/trainer_messages.h"
 #include "trainer_test_support.h"
 
@@ -82,6 +83,14 @@ TEST_F(TrainerBadInput, DamagedOrMisshapenLessonIsLeftAsItWas) {
     EXPECT_EQ(Bytes(Lesson(1)), c.bytes) << c.what;
     EXPECT_FALSE(std::filesystem::exists(Lesson(2))) << c.what;
   }
+
+  // A pattern that is no lesson makes none.
+  std::filesystem::remove(Lesson(1));
+  { std::ofstream(Folder() + PatternFileName('A'), std::ios::binary | std::ios::trunc) << shortOfRecords; }
+  sink_.entries.clear();
+  EXPECT_EQ(Add("cat", "kocka").outcome, TrainerOutcome::kFailed);
+  EXPECT_EQ(Messages(), std::vector<int>{kLessonUnusableMessage});
+  EXPECT_EQ(FileNames(dir_.path()), std::vector<std::string>{"SA.TVA"});
 }
 
 TEST_F(TrainerBadInput, LessonsFilledUpTo99AreNeverOverwritten) {
@@ -141,6 +150,32 @@ TEST_F(TrainerBadInput, FullDiskWhileOpeningTheNextLesson) {
 
   // With room again the pair goes into the new lesson.
   EXPECT_EQ(Add("cat", "kocka").lesson, Lesson(2));
+}
+
+TEST_F(TrainerBadInput, FullDiskLosesNothing) {
+  // A trainer folder on a disk with room for the pattern, not for a lesson.
+  const std::string pattern = Folder() + PatternFileName('A');
+  const std::string small = Folder() + "small/";
+  const std::size_t room = std::filesystem::file_size(pattern) + 64 * 1024;
+  const int result = test::OnSmallDisk(small, room, [&] {
+    std::filesystem::copy_file(pattern, small + PatternFileName('A'));
+    dialogs_.folder = small;
+    if (Add("dog", "pes").outcome != TrainerOutcome::kFailed) return 1;
+    if (Messages() != std::vector<int>{kLessonUnusableMessage}) return 2;
+    if (FileNames(small) != std::vector<std::string>{"SA.TVA"}) return 3;  // no half-made lesson
+
+    // An export that does not fit keeps the file it was to replace.
+    const std::string words = small + "words.csv";
+    const std::vector<ExportPair> one = {{"dog", "pes", "", "n"}};
+    if (!WritePairs(words, one, ExportFormat::kCsv, CodePage::Cp1250)) return 4;
+    const std::vector<ExportPair> many(2000, ExportPair{std::string(50, 'f'), std::string(50, 'h'), "", "n"});
+    if (WritePairs(words, many, ExportFormat::kCsv, CodePage::Cp1250)) return 5;
+    if (Bytes(words) != FormatPairs(one, ExportFormat::kCsv, CodePage::Cp1250)) return 6;
+    if (FileNames(small) != std::vector<std::string>{"SA.TVA", "words.csv"}) return 7;
+    return 0;
+  });
+  if (result == test::kNoSmallDisk) GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(result, 0);
 }
 
 TEST_F(TrainerBadInput, ExistingLessonIsNeverOverwrittenByCreation) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "command.h"
+#include "dictionary/set/list_word_pronunciation.h"
 #include "dictionary/set/set_companions.h"
 #include "set_session.h"
 #include "text/text_helpers.h"
@@ -56,10 +57,7 @@ CurrentRow ReadCurrentRow(CDictEngine& engine) {
   CurrentRow row{TrimRight(foreignHeadwords ? pair.headword : pair.translation),
                  TrimRight(foreignHeadwords ? pair.translation : pair.headword), TrimRight(pair.type),
                  TrimRight(pair.label), {}};
-  if (!engine.Companions().PronunciationLine(row.foreign.substr(0, row.foreign.find_first_of("[(")),
-                                             pair.label, &row.pronunciation))
-    row.pronunciation.clear();
-  row.pronunciation = TrimLeft(TrimRight(row.pronunciation));
+  row.pronunciation = TrimLeft(ListWordPronunciation(engine.Companions(), row.foreign, pair.label));
   return row;
 }
 

@@ -95,6 +95,7 @@ class StoredResults {
   void SetRows(std::vector<ResultRow> rows) { rows_ = std::move(rows); }
   const std::vector<ResultRow>& Rows() const { return rows_; }
   int Kind() const { return kind_; }
+  const std::string& Text() const { return text_; }
   int RememberedRow() const { return rememberedRow_; }
   void SetRememberedRow(int row) { rememberedRow_ = row; }
 
