@@ -290,6 +290,13 @@ class Vokra:
     def __enter__(self):
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, kind, value, trace):
         self.kill()
         self.log.close()
+        if kind is not None:
+            # What the program printed (a failed assertion, a sanitizer's
+            # report) says more than the time-out it caused.
+            with open(self.log.name, errors="replace") as log:
+                tail = log.read()[-4000:]
+            if tail.strip():
+                print("---- the end of vokra's output:\n" + tail)

@@ -74,6 +74,7 @@ int CFindView::TextWidth() const { return width() - (bar_->isHidden() ? 0 : bar_
 void CFindView::LayoutFor(int width) { layout_.Layout(*collection_, fonts_, width); }
 
 void CFindView::Relayout() {
+  const QString before = layout_.PlainText();
   const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   LayoutFor(width());
   const int client = ClientHeight();
@@ -93,7 +94,7 @@ void CFindView::Relayout() {
   laidOutFor_ = size();
   update();
   if (QAccessible::isActive()) {
-    QAccessibleEvent changed(this, QAccessible::TextUpdated);
+    QAccessibleTextUpdateEvent changed(this, 0, before, layout_.PlainText());
     QAccessible::updateAccessibility(&changed);
   }
 }
