@@ -9,6 +9,7 @@
 //
 // Blocks follow each other from the top; a block whose group differs from
 // the previous block's (neither being group 0) starts after an empty line.
+#include <QStaticText>
 #include <QString>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ struct FindRun {
   int font = kFindFont1;
   int colour = 0;      // a FindColour
   bool space = false;
+  mutable QStaticText glyphs;  // the whole text, shaped at its first paint
 };
 
 struct FindBlockLayout {

@@ -319,9 +319,20 @@ void CFindView::PaintRun(QPainter* painter, const FindRun& run, int top, int lin
     if (to <= from) return;
     const int left = run.x + advance(from);
     const int right = to == length ? run.x + run.width : run.x + advance(to);
-    painter->fillRect(QRect(left, top, right - left, lineHeight), back);
+    // The runs are opaque; where the whole view was just filled with the
+    // same colour there is nothing left to fill.
+    if (!erase_ || back != background) painter->fillRect(QRect(left, top, right - left, lineHeight), back);
+    if (run.space) return;  // a blank draws no glyph
     painter->setPen(fore);
-    painter->drawText(left, top + metrics.ascent(), run.text.mid(from, to - from));
+    if (from > 0 || to < length) return painter->drawText(left, top + metrics.ascent(), run.text.mid(from, to - from));
+    // A whole run is drawn from its shaped text: painting repeats on every
+    // scroll step, and shaping a word costs more than drawing it.
+    if (run.glyphs.text().isEmpty()) {
+      run.glyphs.setTextFormat(Qt::PlainText);
+      run.glyphs.setText(run.text);
+      run.glyphs.prepare(QTransform(), fonts_.Font(run.font));
+    }
+    painter->drawStaticText(left, top, run.glyphs);
   };
   if (span.to <= span.from) return draw(0, length, background, text);
   draw(0, span.from, background, text);
