@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -234,6 +235,18 @@ inline std::string SelfPath() {
   char path[4096];
   const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
   return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
+}
+
+// The dictionary set a benchmark reads: its first argument, else the one
+// vokra-make builds (~/.config/Verbatix/ENCZ.DBF). Nothing, said on stderr,
+// when there is no such file.
+inline std::optional<std::filesystem::path> MadeSet(int argc, char** argv) {
+  const char* home = getenv("HOME");
+  const std::filesystem::path set = argc > 1 ? std::filesystem::path(argv[1])
+                                             : std::filesystem::path(home ? home : "") / ".config/Verbatix/ENCZ.DBF";
+  if (std::filesystem::exists(set)) return set;
+  std::fprintf(stderr, "no dictionary set at %s (make one with vokra-make)\n", set.c_str());
+  return std::nullopt;
 }
 
 // Keeps the optimiser from dropping work whose result is otherwise unused.

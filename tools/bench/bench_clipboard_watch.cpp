@@ -65,12 +65,9 @@ double Median(std::vector<double> values) {
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  const char* home = getenv("HOME");
-  const fs::path set = argc > 1 ? fs::path(argv[1]) : fs::path(home ? home : "") / ".config/Verbatix/ENCZ.DBF";
-  if (!fs::exists(set)) {
-    std::fprintf(stderr, "no dictionary set at %s (make one with vokra-make)\n", set.c_str());
-    return 2;
-  }
+  const auto made = vokra::bench::MadeSet(argc, argv);
+  if (!made) return 2;
+  const fs::path set = *made;
   // The window's settings go to a scratch file, never to the user's.
   const fs::path scratch = fs::temp_directory_path() / ("vokra-bench-clipboard-" + std::to_string(getpid()));
   fs::create_directories(scratch);

@@ -176,13 +176,10 @@ const char* GoalText(double seconds, double goal) { return seconds < goal ? "met
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  const char* home = getenv("HOME");
-  const fs::path set = argc > 1 ? fs::path(argv[1]) : fs::path(home ? home : "") / ".config/Verbatix/ENCZ.DBF";
+  const auto made = vokra::bench::MadeSet(argc, argv);
+  if (!made) return 2;
+  const fs::path set = *made;
   const std::string query = argc > 2 ? argv[2] : "of";
-  if (!fs::exists(set)) {
-    std::fprintf(stderr, "no dictionary set at %s (make one with vokra-make)\n", set.c_str());
-    return 2;
-  }
   QApplication app(argc, argv);
 
   // The found sentences, as the found-sentence window gets them.
