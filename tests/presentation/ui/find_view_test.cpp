@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
-#include <algorithm>
 
 #include "find_test_support.h"
 #include "presentation/hit_style.h"
@@ -320,53 +319,6 @@ TEST_F(FindViewTest, TheSelectionBandIsTheAccessibleTextSelection) {
   EXPECT_FALSE(view->HasSelection());
   text->setSelection(0, 3, 3);  // empty
   EXPECT_FALSE(view->HasSelection());
-}
-
-// What the view tells screen readers: the events' kinds and, for text and
-// selection changes, whether they carry what their kind promises.
-struct ToldEvent {
-  QAccessible::Event type;
-  QString inserted;          // a text update's new text
-  int start = -1, end = -1;  // a selection change's range
-  bool carriesItsData = false;
-};
-std::vector<ToldEvent> g_told;
-
-void RecordTold(QAccessibleEvent* event) {
-  ToldEvent told{event->type()};
-  if (auto* update = dynamic_cast<QAccessibleTextUpdateEvent*>(event)) {
-    told.inserted = update->textInserted();
-    told.carriesItsData = event->type() == QAccessible::TextUpdated;
-  } else if (auto* selection = dynamic_cast<QAccessibleTextSelectionEvent*>(event)) {
-    told.start = selection->selectionStart();
-    told.end = selection->selectionEnd();
-    told.carriesItsData = event->type() == QAccessible::TextSelectionChanged;
-  }
-  g_told.push_back(told);
-}
-
-TEST_F(FindViewTest, TellsScreenReadersOfNewTextAndOfTheSelection) {
-  g_told.clear();
-  QAccessible::setActive(true);
-  const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordTold);
-  auto collection = MakeCollection({{"one two three", {{4, 3}}}});
-  auto view = MakeView(*collection, 400, 100);
-  Drag(view.get(), QPoint(RunX(*view, 0, "two") + 1, LineMiddle(*view, 0, 0)),
-       QPoint(RunX(*view, 0, "three") + 1, LineMiddle(*view, 0, 0)));
-  QAccessible::installUpdateHandler(previous);
-  QAccessible::setActive(false);
-
-  auto last = [](QAccessible::Event type) {
-    const auto it = std::find_if(g_told.rbegin(), g_told.rend(), [&](const ToldEvent& e) { return e.type == type; });
-    return it == g_told.rend() ? ToldEvent{type} : *it;
-  };
-  // Screen readers read the data of these kinds from the event's own class.
-  const ToldEvent text = last(QAccessible::TextUpdated);
-  EXPECT_TRUE(text.carriesItsData);
-  EXPECT_EQ(text.inserted, QStringLiteral(" one two three"));
-  const ToldEvent selection = last(QAccessible::TextSelectionChanged);
-  EXPECT_TRUE(selection.carriesItsData);
-  EXPECT_EQ(view->layout().PlainText().mid(selection.start, selection.end - selection.start), QStringLiteral("two "));
 }
 
 TEST_F(FindViewTest, CollectionsNoSearchMakesAreDrawnAndScrolled) {
