@@ -64,7 +64,8 @@ bool ActivateEnglishLayoutAtStart(SystemLayouts& layouts, const KeyboardSettings
   return false;
 }
 
-VokraApp::VokraApp(CDictEngine& engine) : engine_(engine) { ProcessSpeechLibraries().LoadSpeechLibraries(); }
+// The speech plugins are loaded by the first word spoken (MainWindowSpeech).
+VokraApp::VokraApp(CDictEngine& engine) : engine_(engine) {}
 
 VokraApp::~VokraApp() {
   window_.reset();

@@ -19,8 +19,8 @@ MainWindowSpeech::~MainWindowSpeech() = default;
 
 void MainWindowSpeech::AddCommands(CommandTable& commands) {
   auto open = [this] { return HasOpenDictionary(); };
-  commands.Add({{32901}, [this] { output_.Speak(true); }, open});
-  commands.Add({{32829, 1201}, [this] { output_.Speak(false); }, open});
+  commands.Add({{32901}, [this] { Speak(true); }, open});
+  commands.Add({{32829, 1201}, [this] { Speak(false); }, open});
   for (int id : SpeechSettingCommands()) {
     commands.Add({{id}, [this, id] { ApplySetting(id); }, {},
                   [this, id] { return IsSpeechSettingChecked(id, output_.Settings()); }});
@@ -32,6 +32,11 @@ void MainWindowSpeech::AddCommands(CommandTable& commands) {
   auto* speakListWord = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), input, nullptr, nullptr,
                                       Qt::WidgetShortcut);
   QObject::connect(speakListWord, &QShortcut::activated, input, [&commands] { commands.Run(32829); });
+}
+
+void MainWindowSpeech::Speak(bool input) {
+  ProcessSpeechLibraries().LoadSpeechLibraries();
+  output_.Speak(input);
 }
 
 void MainWindowSpeech::ApplySetting(int commandId) {

@@ -3,6 +3,7 @@
 // and voice families in the command table, Ctrl+T (speak the input) and
 // Ctrl+R (speak the selected list word) in the input box, and the
 // per-language voice's break report carried over to the window's thread.
+// The speech plugins are loaded when the first word is spoken.
 #include "speech/speech_output.h"
 
 namespace vokra {
@@ -29,6 +30,9 @@ class MainWindowSpeech : public SpeechHost {
 
  private:
   void ApplySetting(int commandId);
+  // Speaks the input (or the selected list word); the speech plugins are
+  // loaded at the first word spoken, so that the window opens without them.
+  void Speak(bool input);
 
   MainWindow& window_;
   CDictEngine& engine_;

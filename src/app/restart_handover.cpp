@@ -1,17 +1,93 @@
 #include "app/restart_handover.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <string>
+#include <utility>
 
 #include "platform/settings/settings_keys.h"
 
 namespace vokra {
 namespace {
+
 constexpr int kWaitMs = 2000;
-const QByteArray kRequest = "RESTART_VOKRA\n";
+constexpr char kRequest[] = "RESTART_VOKRA\n";
+constexpr char kAnswer[] = "1\n";
+
+// The socket is a plain Unix-domain stream socket: a start pays for no
+// networking library.
+class LocalSocket {
+ public:
+  LocalSocket() : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
+  explicit LocalSocket(int fd) : fd_(fd) {}
+  ~LocalSocket() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  LocalSocket(const LocalSocket&) = delete;
+  LocalSocket& operator=(const LocalSocket&) = delete;
+
+  int fd() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
+
+  // The address of `path`; false when it does not fit.
+  static bool AddressOf(const QString& path, sockaddr_un* address) {
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.size() >= static_cast<int>(sizeof(address->sun_path))) return false;
+    std::memset(address, 0, sizeof(*address));
+    address->sun_family = AF_UNIX;
+    std::memcpy(address->sun_path, bytes.constData(), bytes.size());
+    return true;
+  }
+  bool Connect(const QString& path) {
+    sockaddr_un address;
+    if (fd_ < 0 || !AddressOf(path, &address)) return false;
+    return ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  }
+  // Waits up to `ms` for something to read (or the other side to close).
+  bool WaitReadable(int ms) const {
+    pollfd p{fd_, POLLIN, 0};
+    int n;
+    do n = ::poll(&p, 1, ms);
+    while (n < 0 && errno == EINTR);
+    return n > 0;
+  }
+  bool WriteAll(const char* text, size_t length) const {
+    while (length > 0) {
+      const ssize_t n = ::send(fd_, text, length, MSG_NOSIGNAL);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      text += n;
+      length -= static_cast<size_t>(n);
+    }
+    return true;
+  }
+  // What arrives within `ms`, up to `limit` bytes or the end of a line.
+  std::string ReadLine(int ms, size_t limit) const {
+    std::string line;
+    char buffer[64];
+    while (line.size() < limit && line.find('\n') == std::string::npos && WaitReadable(ms)) {
+      const ssize_t n = ::recv(fd_, buffer, sizeof(buffer), 0);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      line.append(buffer, static_cast<size_t>(n));
+    }
+    return line;
+  }
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 // The socket lives in the login session's runtime folder, so instances of
@@ -19,46 +95,61 @@ const QByteArray kRequest = "RESTART_VOKRA\n";
 QString RestartServerName() {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return QDir(runtime).filePath(QStringLiteral("RESTART_VOKRA"));
-  return QStringLiteral("RESTART_VOKRA-%1").arg(getuid());
+  return QDir::temp().filePath(QStringLiteral("RESTART_VOKRA-%1").arg(getuid()));
 }
 
 bool RestartHandOver() {
   if (GetSetting(Setting::AllowSeveralInstances) != 0) return false;
   PutSetting(Setting::RestartHandOver, 0);
-  QLocalSocket socket;
-  socket.connectToServer(RestartServerName());
-  if (socket.waitForConnected(kWaitMs)) {
-    socket.write(kRequest);
-    socket.waitForBytesWritten(kWaitMs);
+  LocalSocket socket;
+  if (socket.Connect(RestartServerName()) && socket.WriteAll(kRequest, sizeof(kRequest) - 1)) {
     // The running instance answers once it has written the key.
-    socket.waitForReadyRead(kWaitMs);
-    socket.disconnectFromServer();
+    socket.ReadLine(kWaitMs, sizeof(kAnswer));
   }
   return GetSetting(Setting::RestartHandOver) != 0;
 }
 
-RestartListener::RestartListener(std::function<void()> bringToFront, QObject* parent)
-    : QObject(parent), server_(new QLocalServer(this)), bringToFront_(std::move(bringToFront)) {
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server_->listen(RestartServerName())) {
-    // A socket file left by an instance that crashed: nobody answers it.
-    QLocalServer::removeServer(RestartServerName());
-    server_->listen(RestartServerName());
-  }
-  connect(server_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-      connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (!socket->readAll().startsWith(kRequest.left(13))) return;
-        PutSetting(Setting::RestartHandOver, 1);
-        if (bringToFront_) bringToFront_();
-        socket->write("1\n");
-        socket->flush();
-      });
-    }
-  });
+bool RestartListenerAnswers() {
+  LocalSocket socket;
+  return socket.Connect(RestartServerName());
 }
 
-bool RestartListener::listening() const { return server_->isListening(); }
+RestartListener::RestartListener(std::function<void()> bringToFront, QObject* parent)
+    : QObject(parent), path_(RestartServerName()), bringToFront_(std::move(bringToFront)) {
+  sockaddr_un address;
+  if (!LocalSocket::AddressOf(path_, &address)) return;
+  LocalSocket socket;
+  if (socket.fd() < 0) return;
+  // Only this user may connect: the socket is made with no rights for others.
+  const mode_t mask = ::umask(0077);
+  int bound = ::bind(socket.fd(), reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  if (bound != 0 && errno == EADDRINUSE && !RestartListenerAnswers()) {
+    // A socket file left by an instance that crashed: nobody answers it.
+    ::unlink(address.sun_path);
+    bound = ::bind(socket.fd(), reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  }
+  ::umask(mask);
+  if (bound != 0 || ::listen(socket.fd(), 8) != 0) return;
+  fd_ = socket.Release();
+  notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &RestartListener::Answer);
+}
+
+RestartListener::~RestartListener() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(QFile::encodeName(path_).constData());
+}
+
+// One later start: its request is read, the key written, the window brought
+// to the front and the answer sent; anything else is dropped.
+void RestartListener::Answer() {
+  const LocalSocket caller(::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC));
+  if (caller.fd() < 0) return;
+  if (caller.ReadLine(kWaitMs, sizeof(kRequest)).rfind(std::string(kRequest, 13), 0) != 0) return;
+  PutSetting(Setting::RestartHandOver, 1);
+  if (bringToFront_) bringToFront_();
+  caller.WriteAll(kAnswer, sizeof(kAnswer) - 1);
+}
 
 }  // namespace vokra

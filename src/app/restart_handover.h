@@ -4,27 +4,35 @@
 // on a per-user local socket named after "RESTART_VOKRA"; the answer is
 // written to the settings key message string 21, as before.
 #include <QObject>
+#include <QString>
 #include <functional>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace vokra {
 
-// The socket name of this user.
+// The socket's path for this user.
 QString RestartServerName();
 
 // True when a running instance took over (the caller must end).
 bool RestartHandOver();
+// True when an instance listens for later starts.
+bool RestartListenerAnswers();
 
 // Listens for later starts; `bringToFront` runs for each.
 class RestartListener : public QObject {
   Q_OBJECT
  public:
   explicit RestartListener(std::function<void()> bringToFront, QObject* parent = nullptr);
-  bool listening() const;
+  ~RestartListener() override;
+  bool listening() const { return fd_ >= 0; }
 
  private:
-  QLocalServer* server_;
+  void Answer();
+
+  int fd_ = -1;
+  QString path_;
+  QSocketNotifier* notifier_ = nullptr;
   std::function<void()> bringToFront_;
 };
 

@@ -2,7 +2,6 @@
 // instance and ends; with several instances allowed it stays.
 #include <gtest/gtest.h>
 
-#include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -48,9 +47,7 @@ class AppProcessTest : public testing::Test {
   // Waits until the first instance listens for later starts.
   bool WaitForListener() {
     for (int i = 0; i < 100; ++i) {
-      QLocalSocket probe;
-      probe.connectToServer(RestartServerName());
-      if (probe.waitForConnected(100)) return true;
+      if (RestartListenerAnswers()) return true;
       QTest::qWait(100);
     }
     return false;

@@ -100,6 +100,17 @@ TEST_F(MainWindowSpeechTest, MixedHandsOverThroughTheWindowQueue) {
   EXPECT_EQ(spoken[1].text, "Dvořák");
 }
 
+TEST_F(MainWindowSpeechTest, TheFirstWordSpokenLoadsThePlugins) {
+  ProcessSpeechLibraries().FreeSpeechLibraries();  // as the window starts: nothing loaded
+  TypeAndLookUp("dog");
+  SetProgramFolder(VOKRA_PLUGIN_DIR);
+  window_->commands().Run(32901);
+  SetProgramFolder({});
+  const std::vector<test::SpokenLine> spoken = WaitForSpoken(1);
+  ASSERT_EQ(spoken.size(), 1u);
+  EXPECT_EQ(spoken[0].text, "dog");
+}
+
 TEST_F(MainWindowSpeechTest, ClosingWhileSpeakingIsQuiet) {
   setenv("VOKRA_SPEECH_CAPTURE_PACED", "1", 1);
   TypeAndLookUp("dog");
