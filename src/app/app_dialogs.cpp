@@ -65,6 +65,7 @@ bool RunFontDialog(QWidget* parent, DisplayFonts* fonts, bool* homeChanged, bool
   dialog.setWindowTitle(QStringLiteral("#120000"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* records = new QListWidget(&dialog);
+  records->setObjectName(QStringLiteral("fontRecords"));
   records->setAccessibleName(QStringLiteral("#120156"));
   auto describe = [fonts](size_t i) {
     const FontRecord& r = fonts->records()[i];
@@ -74,6 +75,7 @@ bool RunFontDialog(QWidget* parent, DisplayFonts* fonts, bool* homeChanged, bool
   for (size_t i = 0; i < fonts->records().size(); ++i) records->addItem(describe(i));
   records->setCurrentRow(0);
   auto* choose = new QPushButton(QStringLiteral("#120132"), &dialog);
+  choose->setObjectName(QStringLiteral("chooseFont"));
   choose->setAccessibleName(QStringLiteral("#120132"));
   QObject::connect(choose, &QPushButton::clicked, &dialog, [&] {
     const int row = records->currentRow();
@@ -102,6 +104,7 @@ bool RunTypeColourDialog(QWidget* parent, TypeColours* colours) {
   dialog.setWindowTitle(QStringLiteral("#122000"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* list = new QListWidget(&dialog);
+  list->setObjectName(QStringLiteral("typeColours"));
   list->setAccessibleName(QStringLiteral("#122156"));
   TypeColours edited = *colours;
   for (int i = 0; i < TypeColours::kCount; ++i) {
@@ -110,6 +113,7 @@ bool RunTypeColourDialog(QWidget* parent, TypeColours* colours) {
   }
   list->setCurrentRow(0);
   auto* choose = new QPushButton(QStringLiteral("#122132"), &dialog);
+  choose->setObjectName(QStringLiteral("chooseColour"));
   auto pick = [&] {
     const int row = list->currentRow();
     if (row < 0) return;

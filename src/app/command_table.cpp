@@ -4,6 +4,7 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "app/command_icons.h"
 #include "app/qt_text.h"
 
 namespace vokra {
@@ -11,6 +12,12 @@ namespace vokra {
 void CommandTable::Add(const CommandDefinition& definition) {
   auto* action = new QAction(Msg(definition.ids.front()), owner_);
   action->setObjectName(QStringLiteral("command%1").arg(definition.ids.front()));
+  for (int id : definition.ids) {
+    const QIcon icon = CommandIcon(id);
+    if (icon.isNull()) continue;
+    action->setIcon(icon);
+    break;
+  }
   if (!definition.shortcut.isEmpty()) {
     action->setShortcut(definition.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);

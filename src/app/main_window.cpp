@@ -13,8 +13,10 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/command_icons.h"
 #include "app/index_rebuild_window.h"
 #include "app/list_display.h"
 #include "app/main_window_capture.h"
@@ -24,6 +26,7 @@
 #include "app/main_window_find.h"
 #include "app/main_window_speech.h"
 #include "app/qt_text.h"
+#include "app/type_tip.h"
 #include "app/window_rect.h"
 #include "app/word_list_view.h"
 #include "dictionary/set/dict_engine.h"
@@ -48,8 +51,8 @@ void ShowInPane(QLabel* pane, const QString& text) {
 
 constexpr int kInputPollMs = 300;
 constexpr int kHistoryCommitMs = 5000;
-constexpr int kTypeTipMs = 200;
 constexpr int kInputLimit = 240;
+constexpr int kPictureButtonWidth = 65;
 constexpr int kDialog = 405000;  // message strings of the main window's controls: 405000 + item
 
 }  // namespace
@@ -63,6 +66,7 @@ MainWindow::MainWindow(CDictEngine& engine, const MainWindowStart& start, QWidge
       tag_(start.tag),
       startWord_(start.word) {
   setObjectName(QStringLiteral("MainWindow"));
+  QApplication::setWindowIcon(ProgramIcon());
   fonts_.Load();
   options_.Load();
   typeColours_.Load();
@@ -95,9 +99,7 @@ MainWindow::MainWindow(CDictEngine& engine, const MainWindowStart& start, QWidge
   historyTimer_.setSingleShot(true);
   historyTimer_.setInterval(kHistoryCommitMs);
   connect(&historyTimer_, &QTimer::timeout, this, &MainWindow::CommitHistoryCandidate);
-  tipTimer_.setInterval(kTypeTipMs);
-  connect(&tipTimer_, &QTimer::timeout, this, &MainWindow::ShowTypeTip);
-  tipTimer_.start();
+  typeTip_->Start();
 }
 
 MainWindow::~MainWindow() = default;
@@ -129,7 +131,22 @@ void MainWindow::BuildWidgets() {
   input_->setAccessibleName(Msg(kDialog + 124));
   input_->installEventFilter(this);
   connect(input_, &QLineEdit::textEdited, this, &MainWindow::OnInputEdited);
-  column->addWidget(input_);
+  // The program's picture at the right of the input box opens the about box.
+  pictureButton_ = new QToolButton(central);
+  pictureButton_->setObjectName(QStringLiteral("pictureButton"));
+  pictureButton_->setIcon(ProgramIcon());
+  pictureButton_->setAutoRaise(true);
+  pictureButton_->setCursor(Qt::PointingHandCursor);
+  pictureButton_->setToolTip(Msg(61234));
+  pictureButton_->setAccessibleName(Msg(61234));
+  pictureButton_->setMaximumWidth(kPictureButtonWidth);
+  pictureButton_->setFocusPolicy(Qt::NoFocus);
+  connect(pictureButton_, &QToolButton::clicked, this, [this] { commands_.Run(32856); });
+  auto* inputRow = new QHBoxLayout;
+  inputRow->setSpacing(2);
+  inputRow->addWidget(input_, 1);
+  inputRow->addWidget(pictureButton_);
+  column->addLayout(inputRow);
 
   splitter_ = new QSplitter(Qt::Vertical, central);
   splitter_->setObjectName(QStringLiteral("splitter"));
@@ -190,13 +207,21 @@ void MainWindow::BuildWidgets() {
   statusBar()->setObjectName(QStringLiteral("statusBar"));
   statusBar()->setAccessibleName(Msg(kDialog + 151));
   statusBar()->addWidget(pronunciation_, 1);
+  // Panes 151 and 152 stay blank; they keep the width of their texts.
+  for (int pane : {151, 152}) {
+    auto* blank = new QLabel(this);
+    blank->setObjectName(QStringLiteral("pane%1").arg(pane));
+    blank->setMinimumWidth(blank->fontMetrics().horizontalAdvance(Msg(pane)));
+    statusBar()->addPermanentWidget(blank);
+  }
   statusBar()->addPermanentWidget(keyboardPane_);
   statusBar()->addPermanentWidget(countPane_);
 
   thumbTip_ = new QLabel(this, Qt::ToolTip);
+  thumbTip_->setObjectName(QStringLiteral("thumbTip"));
   thumbTip_->setFrameShape(QFrame::Box);
-  typeTip_ = new QLabel(this, Qt::ToolTip);
-  typeTip_->setFrameShape(QFrame::Box);
+  thumbTip_->setTextFormat(Qt::PlainText);
+  typeTip_ = new TypeTip(list_, model_, this);
 }
 
 void MainWindow::ReadPlacement() {
@@ -318,9 +343,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (SetOpen()) PutSavedPosition(engine_.LanguageNumber(), engine_.CurrentRecord());
   poll_.stop();
   historyTimer_.stop();
-  tipTimer_.stop();
+  typeTip_->Stop();
   capture_->Closing();
-  typeTip_->hide();
   thumbTip_->hide();
   SaveWindowSettings();
   fonts_.Save();

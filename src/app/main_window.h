@@ -23,6 +23,7 @@ class QListWidget;
 class QScrollBar;
 class QSplitter;
 class QToolBar;
+class QToolButton;
 
 namespace vokra {
 
@@ -33,6 +34,7 @@ class MainWindowKeyboard;
 class MainWindowEditing;
 class MainWindowFind;
 class MainWindowSpeech;
+class TypeTip;
 enum class ExportFormat;
 class WordListView;
 
@@ -77,6 +79,8 @@ class MainWindow : public QMainWindow {
   MainWindowCapture& capture() { return *capture_; }
   const DisplayFonts& displayFonts() const { return fonts_; }
   const std::string& languageCode() const { return languageCode_; }
+  TypeTip& typeTip() { return *typeTip_; }
+  QWidget* thumbTip() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -112,7 +116,6 @@ class MainWindow : public QMainWindow {
   std::string SelectedText(int column) const;
   // The pronunciation line of the selected row, as stored (pronunciation bytes).
   std::string SelectedPronunciationLine() const;
-  void ShowTypeTip();
 
   // Typing and polling.
   void OnInputEdited(const QString& text);
@@ -160,10 +163,9 @@ class MainWindow : public QMainWindow {
   bool polling_ = false;
   bool switching_ = false;
   bool dragging_ = false;
-  int tipRow_ = -1;
-  std::string tipType_;
 
   QLineEdit* input_ = nullptr;
+  QToolButton* pictureButton_ = nullptr;
   WordListView* list_ = nullptr;
   QScrollBar* scale_ = nullptr;
   QSplitter* splitter_ = nullptr;
@@ -174,9 +176,9 @@ class MainWindow : public QMainWindow {
   QLabel* keyboardPane_ = nullptr;
   QLabel* countPane_ = nullptr;
   QLabel* thumbTip_ = nullptr;
-  QLabel* typeTip_ = nullptr;
+  TypeTip* typeTip_ = nullptr;
   QListWidget* historyPopup_ = nullptr;
-  QTimer poll_, historyTimer_, tipTimer_;
+  QTimer poll_, historyTimer_;
   std::unique_ptr<MainWindowSpeech> speech_;
   std::unique_ptr<MainWindowCapture> capture_;
   std::unique_ptr<MainWindowSearches> searches_;

@@ -23,6 +23,7 @@
 #include "app/skins.h"
 #include "app/word_list_view.h"
 #include "dictionary/set/dict_engine.h"
+#include "keyboard/keyboard_operations.h"
 #include "platform/messages.h"
 #include "platform/settings/autostart.h"
 #include "platform/settings/data_file_search.h"
@@ -179,7 +180,7 @@ void MainWindow::BuildMenus() {
     bar->setObjectName(QStringLiteral("toolBar%1").arg(title));
     bar->setAccessibleName(Msg(title));
     bar->setMovable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     commands_.FillToolBar(bar, ids);
     return bar;
   };
@@ -267,6 +268,7 @@ void MainWindow::ChooseListColour(ListColour which) {
 }
 
 void MainWindow::OpenFontDialog() {
+  const KeyboardRemappingSuspension typingPlainLetters;
   bool homeChanged = false, otherChanged = false;
   if (!RunFontDialog(this, &fonts_, &homeChanged, &otherChanged)) return;
   fonts_.Save();

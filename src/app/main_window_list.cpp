@@ -1,20 +1,17 @@
-// The main window's word list: filling, the alphabet scale, keys, wheel,
-// selection and the type tip.
-#include <QCursor>
+// The main window's word list: filling, the alphabet scale with its thumb
+// tip, keys, wheel and selection.
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "app/list_display.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/word_list_view.h"
 #include "dictionary/set/dict_engine.h"
-#include "platform/messages.h"
 #include "platform/settings/settings_keys.h"
-#include "text/case_tables.h"
 #include "text/text_helpers.h"
-#include "text/thumb_index.h"
 
 namespace vokra {
 
@@ -77,18 +74,19 @@ void MainWindow::OnScaleMoved(int position) {
   if (!dragging_) {
     // The first tip of a drag names where the list stands now.
     dragging_ = true;
-    const int index = ThumbIndex(ThumbClassOf(engine_.Direction(), engine_.LanguageNumber()),
-                                 engine_.Direction() == 0, CoreHeadword(model_.Row(0).headword));
-    label = ThumbLabel(index, ThumbClassOf(engine_.Direction(), engine_.LanguageNumber()));
-    scale_->setSliderPosition(index < 1 ? 0 : index * 80 + 80);
+    const int top = ScrollPositionOf(model_.Row(0).headword, engine_.Direction(), engine_.LanguageNumber());
+    label = ThumbLabelAt(top, engine_.Direction(), engine_.LanguageNumber());
+    scale_->setSliderPosition(top);
   } else {
     label = ThumbLabelAt(position, engine_.Direction(), engine_.LanguageNumber());
   }
   thumbTip_->setText(label == "''" ? QStringLiteral("' '")
                                    : ToQString(label, CodePageOfSide(engine_.LanguageNumber(), engine_.Direction() == 0)));
   thumbTip_->adjustSize();
-  const QPoint corner = scale_->mapToGlobal(QPoint(-35 - thumbTip_->width() / 2, scale_->height() / 2 - 2));
-  thumbTip_->move(corner);
+  // Beside the bar, over the list: 35 pixels left of the bar's left edge,
+  // level with the bar's middle less half an arrow button and 2 pixels.
+  const int arrow = scale_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scale_);
+  thumbTip_->move(scale_->mapToGlobal(QPoint(-35, scale_->height() / 2 - arrow / 2 - 2)));
   thumbTip_->show();
 }
 
@@ -104,6 +102,8 @@ void MainWindow::OnScaleReleased() {
   list_->SelectRow(0);
   RestartPoll();
 }
+
+QWidget* MainWindow::thumbTip() const { return thumbTip_; }
 
 std::string MainWindow::SelectedText(int column) const {
   const int row = list_->SelectedRow();
@@ -121,40 +121,6 @@ void MainWindow::OnSelectionChanged() {
   selectionChanged_ = true;
   if (options_.On(MainOption::FillInputFromList)) CopyListWordToInput();
   RestartPoll();
-}
-
-void MainWindow::ShowTypeTip() {
-  if (!list_->isVisible()) return;
-  const QPoint global = QCursor::pos();
-  if (typeTip_->isVisible() && typeTip_->geometry().contains(global)) return;
-  const QPoint local = list_->viewport()->mapFromGlobal(global);
-  const QModelIndex index = list_->indexAt(local);
-  std::string type;
-  if (index.isValid() && index.column() == WordListModel::Type && list_->viewport()->rect().contains(local))
-    type = ToUpperCE(model_.Text(index.row(), WordListModel::Type));
-  if (type.empty()) {
-    typeTip_->hide();
-    return;
-  }
-  if (typeTip_->isVisible() && index.row() == tipRow_ && type == tipType_) return;
-  tipRow_ = index.row();
-  tipType_ = type;
-  QString text;
-  for (int n = TypeColours::kFirstMessage; n < TypeColours::kFirstMessage + TypeColours::kCount; ++n) {
-    const std::string& explanation = MessageString(n);
-    if (!explanation.empty() && explanation[0] == type[0]) {
-      text = Msg(n);
-      break;
-    }
-  }
-  if (text.isEmpty()) {
-    typeTip_->hide();
-    return;
-  }
-  typeTip_->setText(text);
-  typeTip_->adjustSize();
-  typeTip_->move(global + QPoint(0, 20));
-  typeTip_->show();
 }
 
 }  // namespace vokra

@@ -27,6 +27,7 @@ std::vector<WordListRow> ReadWordListRows(CDictEngine& engine, int rows, const T
     WordListRow shown;
     shown.headword = TrimRight(pair.headword);
     shown.translation = TrimRight(pair.translation);
+    shown.storedType = TrimRight(pair.type);
     shown.type = TrimRight(DisplayType(pair.type, rules.toolsSwitch));
     shown.label = TrimRight(DisplayLabel(pair.label, engine.LanguageNumber(), rules.clenSwitch));
     shown.record = engine.CurrentRecord();

@@ -17,6 +17,7 @@ class CDictEngine;
 // One row as the list shows it (type and label after the display rules).
 struct WordListRow {
   std::string headword, translation, type, label;
+  std::string storedType;  // the type as the dictionary holds it
   long record = 0;
   bool coloured = false;  // among the first 200 rows with a type
   Colour typeColour = 0;

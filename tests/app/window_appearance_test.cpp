@@ -1,0 +1,249 @@
+// How the window looks and explains itself, offscreen: the type colour
+// dialog and the font dialog (what they store and what the list then
+// shows), the thumb tip of the alphabet scale, the type tip, the tool-bar
+// pictures and the picture button.
+#include <gtest/gtest.h>
+
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QToolBar>
+#include <QToolButton>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "app/font_text.h"
+#include "app/list_colours.h"
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "app/type_tip.h"
+#include "app/word_list_view.h"
+#include "modal_answer.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+#include "small_set.h"
+
+namespace vokra {
+namespace {
+
+class WindowAppearanceTest : public test::SmallSetTest {
+ protected:
+  void SetUp() override {
+    MakeSetOf({{"cat", "ko\xE8ka", "n"}, {"dog", "pes", "n"}, {"dogma", "dogma", "n"}, {"go", "j\xEDt", "v"},
+               {"house", "d\xF9m", "n"}, {"mouse", "my\x9A", "n"}, {"odd", "divn\xFD", "uv"},
+               {"tree", "strom", "n"}, {"zebra", "zebra", ""}});
+    window_ = Open();
+  }
+
+  QString Cell(int row, int column) const {
+    return window_->model().data(window_->model().index(row, column), Qt::DisplayRole).toString();
+  }
+  int RowOf(const QString& headword) const {
+    for (int row = 0; row < window_->model().rowCount(); ++row)
+      if (Cell(row, WordListModel::Headword) == headword) return row;
+    return -1;
+  }
+  QVariant TypeColourOf(const QString& headword) const {
+    return window_->model().data(window_->model().index(RowOf(headword), 0), WordListModel::kTypeColourRole);
+  }
+  // The centre of a cell of the list, in screen coordinates.
+  QPoint CellCentre(int row, int column) const {
+    const QRect cell = window_->list()->visualRect(window_->model().index(row, column));
+    return window_->list()->viewport()->mapToGlobal(cell.center());
+  }
+
+  std::unique_ptr<MainWindow> window_;
+};
+
+// In the type colour dialog: select the type's row, pick `colour` in the
+// colour chooser, then OK or Cancel.
+void AnswerTypeColourDialog(int typeRow, QColor colour, bool ok) {
+  test::AnswerModal<QDialog>(
+      [=](QDialog* dialog) {
+        dialog->findChild<QListWidget*>(QStringLiteral("typeColours"))->setCurrentRow(typeRow);
+        test::AnswerModal<QColorDialog>([colour](QColorDialog* chooser) {
+          chooser->setCurrentColor(colour);
+          chooser->accept();
+        });
+        dialog->findChild<QPushButton*>(QStringLiteral("chooseColour"))->click();
+        ok ? dialog->accept() : dialog->reject();
+      },
+      QStringLiteral("typeColourDialog"));
+}
+
+int TypeRowOf(char code) {
+  for (int i = 0; i < TypeColours::kCount; ++i)
+    if (MessageString(TypeColours::kFirstMessage + i)[0] == code) return i;
+  return -1;
+}
+
+TEST_F(WindowAppearanceTest, TypeColourDialogStoresOnOkAndTheListShowsIt) {
+  EXPECT_EQ(TypeColourOf(QStringLiteral("dog")), QColor(Qt::black));  // nothing stored yet
+  EXPECT_FALSE(TypeColourOf(QStringLiteral("zebra")).isValid());      // no type: the window's text colour
+
+  AnswerTypeColourDialog(TypeRowOf('V'), QColor(10, 120, 200), /*ok=*/false);
+  window_->commands().Run(32868);
+  EXPECT_EQ(TypeColourOf(QStringLiteral("go")), QColor(Qt::black));
+  EXPECT_EQ(Profile().GetProfileString("TypeColors", MessageString(150), "none"), "none");
+
+  AnswerTypeColourDialog(TypeRowOf('V'), QColor(10, 120, 200), /*ok=*/true);
+  window_->commands().Run(32868);
+  EXPECT_EQ(TypeColourOf(QStringLiteral("go")), QColor(10, 120, 200));
+  EXPECT_EQ(TypeColourOf(QStringLiteral("dog")), QColor(Qt::black));
+  EXPECT_EQ(Profile().GetProfileString("TypeColors", MessageString(150), ""), "10,120,200");
+  TypeColours reread;
+  reread.Load();
+  EXPECT_EQ(reread.Of("v"), Colour(10 | 120 << 8 | 200 << 16));
+}
+
+// In the font dialog: select the record of `code`, pick `font` in the font
+// chooser, then OK or Cancel.
+void AnswerFontDialog(const QString& code, const QFont& font, bool ok) {
+  test::AnswerModal<QDialog>(
+      [=](QDialog* dialog) {
+        auto* records = dialog->findChild<QListWidget*>(QStringLiteral("fontRecords"));
+        for (int row = 0; row < records->count(); ++row)
+          if (records->item(row)->text().startsWith(code + QLatin1Char('\t'))) records->setCurrentRow(row);
+        test::AnswerModal<QFontDialog>([font](QFontDialog* chooser) {
+          chooser->setCurrentFont(font);
+          chooser->accept();
+        });
+        dialog->findChild<QPushButton*>(QStringLiteral("chooseFont"))->click();
+        ok ? dialog->accept() : dialog->reject();
+      },
+      QStringLiteral("fontDialog"));
+}
+
+TEST_F(WindowAppearanceTest, FontDialogStoresTheChosenFontAndTheListUsesIt) {
+  const int rowHeight = window_->list()->RowHeight();
+  QFont big(QStringLiteral("DejaVu Serif"));
+  big.setPointSize(40);  // above what the chooser may give
+  big.setBold(true);
+  AnswerFontDialog(QStringLiteral("EN"), big, /*ok=*/true);
+  window_->commands().Run(32847);
+
+  const auto stored = ParseFontText(Profile().GetProfileString("DisplayFonts", "EN", ""));
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->face, "DejaVu Serif");
+  EXPECT_EQ(stored->size, 25);
+  EXPECT_TRUE(stored->bold);
+  // English headwords and the input box take the English font; the
+  // Czech translations and the types keep the home font.
+  const WordListDelegate& fonts = *window_->list()->delegate();
+  EXPECT_EQ(fonts.FontOf(WordListModel::Headword).family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(window_->input()->font().family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_NE(fonts.FontOf(WordListModel::Translation).family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_GT(window_->list()->RowHeight(), rowHeight);
+  EXPECT_LE(window_->model().rowCount(), window_->list()->VisibleRows());
+}
+
+TEST_F(WindowAppearanceTest, FontChosenBeforeCancelIsKeptAndWrittenAtClose) {
+  const QString homeFamily = window_->list()->delegate()->FontOf(WordListModel::Type).family();
+  QFont serif(QStringLiteral("DejaVu Serif"));
+  serif.setPointSize(11);
+  AnswerFontDialog(QStringLiteral("CZ"), serif, /*ok=*/false);
+  window_->commands().Run(32847);
+  EXPECT_EQ(window_->list()->delegate()->FontOf(WordListModel::Type).family(), homeFamily);
+  window_->close();
+  const auto stored = ParseFontText(Profile().GetProfileString("DisplayFonts", "CZ", ""));
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->face, "DejaVu Serif");
+  EXPECT_EQ(stored->size, 11);
+}
+
+TEST_F(WindowAppearanceTest, ThumbTipNamesTheLabelAndReleaseGoesThere) {
+  window_->input()->setText(QStringLiteral("dog"));
+  window_->LookupInput(true);
+  auto* scale = window_->findChild<QScrollBar*>(QStringLiteral("alphabetScale"));
+  auto* tip = qobject_cast<QLabel*>(window_->thumbTip());
+  ASSERT_NE(scale, nullptr);
+  ASSERT_NE(tip, nullptr);
+
+  // The first tip of a drag names where the list stands.
+  scale->setSliderDown(true);
+  scale->setSliderPosition(scale->sliderPosition() + 1000);
+  EXPECT_TRUE(tip->isVisible());
+  EXPECT_EQ(tip->text(), QStringLiteral("Do"));
+  EXPECT_EQ(tip->pos().x(), scale->mapToGlobal(QPoint(0, 0)).x() - 35);
+  // Later ones the label under the thumb: "Mo" is label 7 + 12 * 7 + 4.
+  const int mo = 7 + 12 * 7 + 4;
+  scale->setSliderPosition(mo * 80 + 1);
+  EXPECT_EQ(tip->text(), QStringLiteral("Mo"));
+  scale->setSliderDown(false);
+  EXPECT_FALSE(tip->isVisible());
+  EXPECT_EQ(Cell(0, WordListModel::Headword), QStringLiteral("mouse"));
+  EXPECT_EQ(window_->list()->SelectedRow(), 0);
+
+  // At position 0 the blank label: the beginning of the dictionary.
+  scale->setSliderDown(true);
+  scale->setSliderPosition(40);
+  scale->setSliderPosition(0);
+  EXPECT_EQ(tip->text(), QStringLiteral("' '"));
+  scale->setSliderDown(false);
+  EXPECT_EQ(Cell(0, WordListModel::Headword), QStringLiteral("cat"));
+}
+
+TEST_F(WindowAppearanceTest, TypeTipExplainsTheStoredTypeUnderThePointer) {
+  TypeTip& tip = window_->typeTip();
+  tip.Stop();  // the test moves the pointer itself
+  const int go = RowOf(QStringLiteral("go"));
+  const QPoint overGo = CellCentre(go, WordListModel::Type);
+  tip.Follow(overGo);
+  ASSERT_TRUE(tip.IsShown());
+  EXPECT_EQ(tip.Text(), Msg(150));  // V – verb
+  EXPECT_EQ(tip.window()->pos(), overGo + QPoint(0, 20));
+  // Resting on the tip keeps it; another row with another type changes it.
+  tip.Follow(tip.window()->geometry().center());
+  EXPECT_TRUE(tip.IsShown());
+  tip.Follow(CellCentre(RowOf(QStringLiteral("dog")), WordListModel::Type));
+  EXPECT_EQ(tip.Text(), Msg(148));  // N – noun
+  // The list shows no type for "uv", the tip explains what is stored.
+  const int odd = RowOf(QStringLiteral("odd"));
+  EXPECT_TRUE(Cell(odd, WordListModel::Type).isEmpty());
+  tip.Follow(CellCentre(odd, WordListModel::Type));
+  EXPECT_EQ(tip.Text(), Msg(173));  // U – unclassified
+  // No type, or another column: no tip.
+  tip.Follow(CellCentre(RowOf(QStringLiteral("zebra")), WordListModel::Type));
+  EXPECT_FALSE(tip.IsShown());
+  tip.Follow(overGo);
+  tip.Follow(CellCentre(go, WordListModel::Headword));
+  EXPECT_FALSE(tip.IsShown());
+}
+
+TEST_F(WindowAppearanceTest, ToolBarsShowPicturesAndThePictureButtonOpensTheAboutBox) {
+  const QList<QToolBar*> bars = window_->findChildren<QToolBar*>();
+  ASSERT_EQ(bars.size(), 3);
+  for (QToolBar* bar : bars) {
+    for (QAction* action : bar->actions()) {
+      if (action->isSeparator()) continue;
+      EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+      // Drawn, and drawn differently when the command is disabled.
+      const QImage normal = action->icon().pixmap(24, QIcon::Normal).toImage();
+      const QImage disabled = action->icon().pixmap(24, QIcon::Disabled).toImage();
+      QImage blank(normal.size(), normal.format());
+      blank.fill(Qt::transparent);
+      EXPECT_NE(normal, blank) << action->objectName().toStdString();
+      EXPECT_NE(normal, disabled) << action->objectName().toStdString();
+    }
+  }
+  auto* picture = window_->findChild<QToolButton*>(QStringLiteral("pictureButton"));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_LE(picture->width(), 65);
+  EXPECT_GE(picture->x(), window_->input()->x() + window_->input()->width());
+  EXPECT_EQ(picture->toolTip(), Msg(61234));
+  QString shown;
+  test::AnswerModal<QMessageBox>(
+      [&shown](QMessageBox* box) {
+        shown = box->windowTitle();
+        box->accept();
+      },
+      QStringLiteral("aboutBox"));
+  picture->click();
+  EXPECT_EQ(shown, Msg(100000));
+}
+
+}  // namespace
+}  // namespace vokra
