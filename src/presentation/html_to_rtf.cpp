@@ -3,6 +3,7 @@
 #include "platform/message_sink.h"
 #include "presentation/html_attribute_scan.h"
 #include "presentation/html_char_pass.h"
+#include "presentation/html_entities.h"
 #include "presentation/html_rules.h"
 #include "text/codepage.h"
 
@@ -110,7 +111,7 @@ std::string HtmlToRtf(std::string_view html) {
 
   text = family.fonts.Apply(std::move(text));
   text = chains.final.Apply(std::move(text));
-  return EscapeForRtf(text, font.Code()[1]);
+  return EscapeForRtf(DecodeHtmlEntities(text), font.Code()[1]);
 }
 
 }  // namespace vokra

@@ -134,6 +134,30 @@ TEST(HtmlToRtf, PastedTextReadsBackWithItsLetters) {
   EXPECT_NE(text.find("a&b"), std::string::npos) << text;
 }
 
+// Character references: every one whose character a code page of the font
+// table holds reads back as that character; the rest stay as written.
+TEST(HtmlToRtf, CharacterReferencesReadBackAsTheirCharacters) {
+  const struct {
+    const char* html;
+    const char* text;  // UTF-8, as the paste gives it
+  } cases[] = {
+      {"caf&eacute;", "caf\xC3\xA9"},
+      {"&#268;esko &#x10D;aj &#X10c;", "\xC4\x8C" "esko \xC4\x8D" "aj \xC4\x8C"},
+      {"&Zcaron;lu&tcaron;ou&ccaron;k&yacute;", "\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD"},
+      {"&Pcy;&rcy;&icy;", "\xD0\x9F\xD1\x80\xD0\xB8"},
+      {"a&ndash;b&#150;c&euro;", "a\xE2\x80\x93" "b\xE2\x80\x93" "c\xE2\x82\xAC"},
+      {"&bdquo;x&ldquo; &copy; &sect;", "\xE2\x80\x9Ex\xE2\x80\x9C \xC2\xA9 \xC2\xA7"},
+      {"&#92;par &#123;x&#125;", "\\par {x}"},
+      {"&alpha; &#945; &nosuch; &eacute &#; &#xZZ; &#99999999;", "&alpha; &#945; &nosuch; &eacute &#; &#xZZ; &#99999999;"},
+      {"&#60;b&#62; &#38;", "<b> &"},
+      {"a&lt;b&gt;&amp;c&nbsp;d", "a<b>&c d"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = RtfToPlainText(HtmlToRtf(c.html));
+    EXPECT_NE(text.find(c.text), std::string::npos) << c.html << " gave " << text;
+  }
+}
+
 // Hostile pages: each must give a document (the closing) without crashing
 // and without the matcher going quadratic; a regression here shows as a
 // test that runs for minutes. (The benchmark times them at the full limit.)
