@@ -5,7 +5,6 @@
 #include "presentation/html_char_pass.h"
 #include "presentation/html_entities.h"
 #include "presentation/html_rules.h"
-#include "text/codepage.h"
 
 namespace vokra {
 
@@ -86,7 +85,7 @@ void ReplaceFirst(std::string& text, std::string_view from, std::string_view to)
 
 std::string HtmlToRtf(std::string_view html) {
   if (html.size() > kHtmlToRtfMaxLength) {
-    Messages().ShowText(FromUtf8("Kopírovaný text je příliš dlouhý !", CodePage::Cp1250), "Chyba");
+    Messages().ShowMessage(kCopiedTextTooLong);
     return {};
   }
   const Chains& chains = TheChains();

@@ -12,6 +12,8 @@ namespace vokra {
 
 // Longer clipboard HTML (in bytes) is refused.
 inline constexpr size_t kHtmlToRtfMaxLength = 300000;
+// Message string shown when the HTML is longer than that.
+inline constexpr int kCopiedTextTooLong = 490000;
 
 // The RTF document for `html`. An over-long input is refused with a message
 // through Messages() and gives an empty result. Never fails otherwise:

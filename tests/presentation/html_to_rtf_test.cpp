@@ -117,8 +117,7 @@ TEST(HtmlToRtf, OverlongInputIsRefusedWithAMessage) {
   EXPECT_EQ(HtmlToRtf(limit + "a"), "");
   SetMessages(nullptr);
   ASSERT_EQ(sink.entries.size(), 1u);
-  EXPECT_EQ(sink.entries[0].text, FromUtf8("Kopírovaný text je příliš dlouhý !", CodePage::Cp1250));
-  EXPECT_EQ(sink.entries[0].caption, "Chyba");
+  EXPECT_EQ(sink.entries[0].number, kCopiedTextTooLong);  // a catalog string, in the interface language
 }
 
 TEST(HtmlToRtf, PastedTextReadsBackWithItsLetters) {
