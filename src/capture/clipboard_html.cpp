@@ -60,6 +60,26 @@ bool HoldsScript(std::string_view html) {
   return html.find("SCRIPT") != std::string_view::npos || html.find("script") != std::string_view::npos;
 }
 
+// The rich text of the clipboard's HTML, without its last character (the
+// final line feed), as it is stored; nothing when the converter refused the
+// HTML (it has said so).
+std::optional<std::string> RichTextOf(Clipboard& clipboard, const std::vector<std::string>& types,
+                                      std::string_view html, const std::function<void(bool)>& busy) {
+  std::string source;
+  if (Offers(types, kSourceUrlType)) {
+    if (auto url = clipboard.Read(kSourceUrlType)) source = SourceUrlOf(*url);
+  }
+  const std::string document = WithClipboardHeader(html, source);
+  const bool longOne = document.size() > kBusyHtmlLength && busy;
+  if (longOne) busy(true);
+  std::string rtf = HtmlToRtf(document);
+  if (longOne) busy(false);
+  if (rtf.empty()) return std::nullopt;
+  if (rtf.size() < 2) return std::string();
+  rtf.pop_back();
+  return rtf;
+}
+
 }  // namespace
 
 std::string SourceUrlOf(std::string_view data) {
@@ -117,25 +137,24 @@ ConvertedClipboard ConvertClipboardHtml(Clipboard& clipboard, const std::functio
 
   if (!html) html = clipboard.Read(kHtmlType);
   if (!html) return {};
-  std::string source;
-  if (Offers(types, kSourceUrlType)) {
-    if (auto url = clipboard.Read(kSourceUrlType)) source = SourceUrlOf(*url);
-  }
-  const std::string document = WithClipboardHeader(*html, source);
-  const bool longOne = document.size() > kBusyHtmlLength && busy;
-  if (longOne) busy(true);
-  std::string rtf = HtmlToRtf(document);
-  if (longOne) busy(false);
+  std::optional<std::string> rtf = RichTextOf(clipboard, types, *html, busy);
   // The converter has shown its refusal; the user's clipboard stays as it was.
-  if (rtf.empty()) return {HtmlConversion::Refused, {}};
+  if (!rtf) return {HtmlConversion::Refused, {}};
 
   ConvertedClipboard converted{HtmlConversion::Converted, {}};
-  // The rich text is stored without its last character (the final line feed).
-  if (rtf.size() < 2) return converted;
-  rtf.pop_back();
-  converted.plainText = RtfToPlainText(rtf);
-  clipboard.Write({{kPlainTextType, converted.plainText}, {kRtfType, rtf}});
+  if (rtf->empty()) return converted;
+  converted.plainText = RtfToPlainText(*rtf);
+  clipboard.Write({{kPlainTextType, converted.plainText}, {kRtfType, *rtf}});
   return converted;
+}
+
+std::string ClipboardHtmlText(Clipboard& clipboard, const std::function<void(bool)>& busy) {
+  const std::vector<std::string> types = clipboard.Types();
+  if (!Offers(types, kHtmlType)) return {};
+  const std::optional<std::string> html = clipboard.Read(kHtmlType);
+  if (!html) return {};
+  const std::optional<std::string> rtf = RichTextOf(clipboard, types, *html, busy);
+  return rtf ? RtfToPlainText(*rtf) : std::string();
 }
 
 }  // namespace vokra

@@ -55,4 +55,9 @@ struct ConvertedClipboard {
 // long conversion starts (true) and ends (false).
 ConvertedClipboard ConvertClipboardHtml(Clipboard& clipboard, const std::function<void(bool)>& busy = {});
 
+// The plain text of the clipboard's HTML, converted in memory: the clipboard
+// is left as it is. Empty when it offers no HTML or the converter refused it
+// (and said so).
+std::string ClipboardHtmlText(Clipboard& clipboard, const std::function<void(bool)>& busy = {});
+
 }  // namespace vokra

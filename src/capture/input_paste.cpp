@@ -15,7 +15,11 @@ std::string InputPaste::PlainText() {
 
 std::string InputPaste::PasteIntoInput() {
   if (!host_.Options().convertHtmlOnPaste) {
-    const std::string text = clipboard_.Text();
+    std::string text = clipboard_.Text();
+    // Web-page data alone: its text, the clipboard untouched. Nothing to paste
+    // leaves the input box as it is (an empty insert would clear a selection).
+    if (text.empty()) text = PastedText(ClipboardHtmlText(clipboard_, [this](bool on) { host_.ShowBusy(on); }));
+    if (text.empty()) return {};
     host_.InsertIntoInput(text);
     host_.FocusInput();
     return text;

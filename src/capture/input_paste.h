@@ -2,7 +2,8 @@
 // The paste into the input box: with "convert HTML when pasting" on, web-page
 // data on the clipboard is converted first, and the plain text is cleaned
 // of line breaks and tabs and cut to 238 characters; with it off, the input
-// box pastes the clipboard's text as it is.
+// box pastes the clipboard's text as it is (or, when the clipboard offers only
+// web-page data, that data's cleaned text, the clipboard left unchanged).
 #include <string>
 
 #include "capture/capture_host.h"

@@ -66,6 +66,25 @@ TEST_F(Paste, WithoutConversionTheBoxPastesAsItIs) {
   EXPECT_EQ(clipboard.writes, 0);
 }
 
+TEST_F(Paste, WithoutConversionWebPageDataAloneBringsItsTextAndNothingKeepsTheBox) {
+  host.options.convertHtmlOnPaste = false;
+  host.input = "hot ";
+  clipboard.entries = {{"text/html", "<p><b>dog</b>\n house</p>"}};
+  EXPECT_EQ(paste.PasteIntoInput(), "dog house");
+  EXPECT_EQ(host.input, "hot dog house");
+  EXPECT_EQ(clipboard.writes, 0) << "the clipboard is left as the other program made it";
+  for (const auto& entries : {std::vector<ClipboardEntry>{}, std::vector<ClipboardEntry>{{"text/html", ""}},
+                              std::vector<ClipboardEntry>{{"image/png", std::string("\x89PNG", 4)}}}) {
+    clipboard.entries = entries;
+    host.input = "kept";
+    EXPECT_EQ(paste.PasteIntoInput(), "");
+    EXPECT_EQ(host.input, "kept");
+  }
+  clipboard.entries = {{"text/html", "<p>" + std::string(300001, 'x')}};
+  EXPECT_EQ(paste.PasteIntoInput(), "") << "refused by the converter, which says so";
+  EXPECT_EQ(host.input, "kept");
+}
+
 // ---- Watching -------------------------------------------------------------
 
 struct Watch : Paste {
