@@ -98,11 +98,14 @@ TEST_F(TranslationOrder, SetShowsStrongestFirstInBothDirections) {
   const FirstTranslationResult result = CheckFirstTranslations(setPath, cases);
   ASSERT_EQ(result.error, "");
   EXPECT_EQ(result.checked[0], 2);
-  EXPECT_EQ(result.right[0], 1);  // "missing" is not there
+  EXPECT_EQ(result.found[0], 1);  // "missing" is not there
+  EXPECT_EQ(result.right[0], 1);
   EXPECT_EQ(result.checked[1], 2);
+  EXPECT_EQ(result.found[1], 2);
   EXPECT_EQ(result.right[1], 1);  // "ubytovat": the verb "house" is rare
+  EXPECT_EQ(result.topThree[1], 2);  // "house" is its second row
   EXPECT_EQ(result.misses, (std::vector<std::string>{"EN missing: (not found) (not nic)",
-                                                     "CZ ubytovat: accommodate (not house)"}));
+                                                     "CZ ubytovat: accommodate (not house; row 2)"}));
 
   // The Czech homograph order: every "firma" record, strongest first.
   CDictEngine engine;

@@ -61,24 +61,35 @@ FirstTranslationResult CheckFirstTranslations(const std::string& setPath,
       if (c.direction != direction) continue;
       ++result.checked[direction];
       const std::string headword = FromUtf8(c.headword, CodePage::Cp1250);
-      std::string shown, translation;
-      const bool found = engine.FindTyped(headword) == 1 &&
-                         engine.ReadPair(&shown, &translation, nullptr, nullptr) &&
-                         Comparable(shown) == Comparable(headword);
-      bool right = false;
-      for (const std::string& answer : c.answers)
-        right = right || (found && Comparable(translation) ==
-                                       Comparable(FromUtf8(answer, CodePage::Cp1250)));
-      if (right) {
-        ++result.right[direction];
-        continue;
+      const auto isAnswer = [&](const std::string& translation) {
+        for (const std::string& answer : c.answers)
+          if (Comparable(translation) == Comparable(FromUtf8(answer, CodePage::Cp1250)))
+            return true;
+        return false;
+      };
+      // The translations of the headword's first three rows.
+      std::vector<std::string> rows;
+      if (engine.FindTyped(headword) == 1) {
+        for (std::string shown, translation;
+             rows.size() < 3 && engine.ReadPair(&shown, &translation, nullptr, nullptr) &&
+             Comparable(shown) == Comparable(headword);
+             engine.Skip(1))
+          rows.push_back(translation);
       }
+      int row = 0;
+      while (row < static_cast<int>(rows.size()) && !isAnswer(rows[row])) ++row;
+      result.found[direction] += !rows.empty();
+      result.right[direction] += row == 0 && !rows.empty();
+      result.topThree[direction] += row < static_cast<int>(rows.size());
+      if (row == 0 && !rows.empty()) continue;
       std::string answers;
       for (const std::string& answer : c.answers) answers += (answers.empty() ? "" : "|") + answer;
-      result.misses.push_back(
-          std::string(direction ? "CZ " : "EN ") + c.headword + ": " +
-          (found ? ToUtf8(TrimRight(translation), CodePage::Cp1250) : "(not found)") + " (not " +
-          answers + ")");
+      std::string miss = std::string(direction ? "CZ " : "EN ") + c.headword + ": " +
+                         (rows.empty() ? "(not found)"
+                                       : ToUtf8(TrimRight(rows[0]), CodePage::Cp1250)) +
+                         " (not " + answers;
+      if (row < static_cast<int>(rows.size())) miss += "; row " + std::to_string(row + 1);
+      result.misses.push_back(miss + ")");
     }
     engine.CloseSet();
   }

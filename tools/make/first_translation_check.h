@@ -22,14 +22,18 @@ std::vector<FirstTranslationCase> ParseFirstTranslations(const std::string& text
 
 struct FirstTranslationResult {
   int checked[2] = {0, 0};  // per direction
-  int right[2] = {0, 0};
+  int found[2] = {0, 0};    // the headword is in the set
+  int right[2] = {0, 0};    // its first row shows an answer
+  int topThree[2] = {0, 0};  // one of its first three rows does
   std::vector<std::string> misses;  // "EN house: ubytovat (not dům)", UTF-8
   std::string error;                // empty when the set opened
 };
 
 // Looks each headword up in the set as the input line does and compares the
 // core of the first row's translation with the answers (the first letter's
-// case aside). A headword that is not found is a miss.
+// case aside), then the cores of the first three rows. A headword that is not
+// found is a miss; a miss whose answer is in row 2 or 3 notes the row
+// ("EN rich: plný (not bohatý; row 2)").
 FirstTranslationResult CheckFirstTranslations(const std::string& setPath,
                                               const std::vector<FirstTranslationCase>& cases);
 

@@ -4,6 +4,7 @@
 //   vokra-make [--out DIR] [--force] [--progress-lines]
 //   vokra-make --pairs FILE [--out DIR] [--progress-lines]
 //   vokra-make --check-order LIST [--out DIR]
+//   vokra-make --set-only [--out DIR]
 //
 // DIR defaults to the per-user data folder. A stamp file records what was
 // built; a second run with the same sources does nothing unless --force.
@@ -11,6 +12,8 @@
 // --check-order LIST builds nothing: it looks the headwords of LIST (see
 // first_translation_check.h) up in DIR's set and reports how many show the
 // expected translation first.
+// --set-only builds the dictionary set alone from the free sources (quick,
+// for --check-order after a change to the cleaning or ordering steps).
 // --progress-lines reports progress on stdout for another program to show.
 // The output folder is put on the program's search list (MOSKETA.INI).
 #include <unistd.h>
@@ -25,6 +28,7 @@
 #include "english_word_counts.h"
 #include "first_translation_check.h"
 #include "freedict_pairs.h"
+#include "pair_cleaning.h"
 #include "pair_list.h"
 #include "phrase_writer.h"
 #include "platform/folders.h"
@@ -45,13 +49,14 @@ constexpr const char* kStampVersion = "vokra-make 3";
 
 // The full build reports these many steps (the Begin calls of this file and
 // of WriteCompanionFiles).
-constexpr int kFullBuildSteps = 8;
+constexpr int kFullBuildSteps = 9;
 
 struct Options {
   std::filesystem::path out;
   std::string pairList;
   bool force = false;
   bool progressLines = false;
+  bool setOnly = false;
   std::string checkList;
 };
 
@@ -59,7 +64,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: vokra-make [--out DIR] [--force] [--progress-lines]\n"
                "       vokra-make --pairs FILE [--out DIR] [--progress-lines]\n"
-               "       vokra-make --check-order LIST [--out DIR]\n");
+               "       vokra-make --check-order LIST [--out DIR]\n"
+               "       vokra-make --set-only [--out DIR]\n");
   return 2;
 }
 
@@ -105,8 +111,9 @@ int MakeSetFromList(const Options& options) {
 }
 
 std::string Share(int right, int checked) {
-  return std::to_string(right) + " of " + std::to_string(checked) + " (" +
-         std::to_string(checked ? (100 * right + checked / 2) / checked : 0) + " %)";
+  char percent[16];
+  std::snprintf(percent, sizeof percent, "%.1f", checked ? 100.0 * right / checked : 0.0);
+  return std::to_string(right) + " of " + std::to_string(checked) + " (" + percent + " %)";
 }
 
 // --check-order: the share of the list's headwords that show the expected
@@ -126,10 +133,14 @@ int CheckOrder(const Options& options) {
     return 2;
   }
   for (const std::string& miss : result.misses) std::printf("miss\t%s\n", miss.c_str());
-  std::printf("English headwords with the expected translation first: %s\n",
-              Share(result.right[0], result.checked[0]).c_str());
-  std::printf("Czech headwords with the expected translation first: %s\n",
-              Share(result.right[1], result.checked[1]).c_str());
+  for (int direction : {0, 1}) {
+    const char* side = direction ? "Czech" : "English";
+    const int checked = result.checked[direction];
+    std::printf("%s headwords: found %s, expected translation first %s, in the first three %s\n",
+                side, Share(result.found[direction], checked).c_str(),
+                Share(result.right[direction], checked).c_str(),
+                Share(result.topThree[direction], checked).c_str());
+  }
   if (badLines) std::printf("%ld bad lines in %s\n", badLines, options.checkList.c_str());
   return 0;
 }
@@ -175,6 +186,7 @@ int main(int argc, char** argv) {
     else if (arg == "--pairs" && i + 1 < argc) options.pairList = argv[++i];
     else if (arg == "--force") options.force = true;
     else if (arg == "--progress-lines") options.progressLines = true;
+    else if (arg == "--set-only") options.setOnly = true;
     else if (arg == "--check-order" && i + 1 < argc) options.checkList = argv[++i];
     else return Usage();
   }
@@ -203,13 +215,12 @@ int main(int argc, char** argv) {
   const std::string stamp = Stamp(sources);
   const auto stampPath = options.out / kStampName;
   std::string oldStamp, unread;
-  if (!options.force && ReadSourceText(stampPath.string(), &oldStamp, &unread) && oldStamp == stamp) {
+  if (!options.force && !options.setOnly && ReadSourceText(stampPath.string(), &oldStamp, &unread) && oldStamp == stamp) {
     std::fprintf(stderr, "vokra-make: %s is up to date\n", options.out.c_str());
     return Registered(options.out);
   }
   std::filesystem::remove(stampPath, ec);
-
-  ProgressBar progress(ProgressStyle(options), kFullBuildSteps);
+  ProgressBar progress(ProgressStyle(options), options.setOnly ? 4 : kFullBuildSteps);
   std::string error;
 
   progress.Begin("reading FreeDict", 0);
@@ -223,6 +234,12 @@ int main(int argc, char** argv) {
   progress.End(std::to_string(pairs.size()) + " pairs (" + std::to_string(stats.untranslated) +
                " without a translation, " + std::to_string(stats.duplicates) + " duplicates dropped)");
 
+  progress.Begin("cleaning pairs", 0);
+  std::string cleaning;
+  for (const CleaningCount& count : CleanWordPairs(&pairs))
+    cleaning += "; " + std::to_string(count.rows) + " " + count.step;
+  progress.End(std::to_string(pairs.size()) + " pairs" + cleaning);
+
   progress.Begin("ordering translations", 0);
   std::vector<double> strengths;
   if (!OrderTranslations(sources, &pairs, &strengths, &error)) {
@@ -232,6 +249,7 @@ int main(int argc, char** argv) {
   progress.End("by WordNet tag counts, SUBTLEX-US word counts and the dictionary's own pairs");
 
   if (!WriteSet(options.out, pairs, strengths, progress)) return 2;
+  if (options.setOnly) return 0;
 
   // Word forms, grammar table with pronunciations, spelling dictionaries.
   if (!WriteCompanionFiles(options.out, sources, pairs, progress, &error)) {

@@ -15,7 +15,7 @@ namespace vokra::make {
 namespace {
 
 constexpr const char* kMainColumns =
-    "ANGL C 20,CSKY C 20,RSTA C 2,POZA C 1,RSTC C 2,POZC C 1,LOUP C 1,TYPE C 1,CLEN C 12,CIND C 1";
+    "ANGL C 20,CSKY C 20,RSTA C 2,POZA C 1,RSTC C 2,POZC C 1,LOUP C 1,TYPE C 1,CLEN C 40,CIND C 1";
 constexpr const char* kPartColumns = "PART C 222";
 
 std::string WithoutExtension(const std::string& path) {

@@ -5,7 +5,7 @@
 // itself would write.
 //
 // Main table ENCZ.DBF: ANGL C20, CSKY C20, RSTA C2, POZA C1, RSTC C2, POZC C1,
-// LOUP C1, TYPE C1, CLEN C12, CIND C1; record 1 is the control record.
+// LOUP C1, TYPE C1, CLEN C40, CIND C1; record 1 is the control record.
 // Continuation table ENCZ2.DBF: PART C222; record 1 holds the deleted-pair
 // counter. Indexes ENCZ.CDX (tag ANGL) and CZEN.CDX (tag CSKY), built in bulk
 // after the pairs are written.
