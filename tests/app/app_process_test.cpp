@@ -42,11 +42,11 @@ class AppProcessTest : public testing::Test {
   void Start(QProcess& process) {
     process.setProcessEnvironment(environment_);
     process.start(QStringLiteral(VOKRA_APP_PATH), {QStringLiteral("-lA")});
-    ASSERT_TRUE(process.waitForStarted(10000));
+    ASSERT_TRUE(process.waitForStarted(test::kPatienceMs));
   }
   // Waits until the first instance listens for later starts.
   bool WaitForListener() {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < test::kPatienceMs / 100; ++i) {
       if (RestartListenerAnswers()) return true;
       QTest::qWait(100);
     }
@@ -64,7 +64,7 @@ TEST_F(AppProcessTest, SecondStartHandsOverAndEnds) {
   Start(first_);
   ASSERT_TRUE(WaitForListener());
   Start(second_);
-  ASSERT_TRUE(second_.waitForFinished(15000));
+  ASSERT_TRUE(second_.waitForFinished(test::kPatienceMs));
   EXPECT_EQ(second_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second_.exitCode(), 0);
   EXPECT_EQ(Ini().GetProfileInt("Options", "Restart", 0), 1);

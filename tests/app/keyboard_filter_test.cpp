@@ -296,10 +296,11 @@ TEST_F(MainWindowKeyboardTest, TypingIntoTheInputBoxAndThePane) {
   for (const Key& key : {Key{26, "["}, Key{39, ";"}, Key{12, "-"}}) Press(input, key);
   EXPECT_EQ(input->text().toStdString(), "üöß");
 
-  QTest::qWait(400);  // one input poll
   const auto* pane = window_->findChild<QLabel*>(QStringLiteral("keyboardState"));
   ASSERT_NE(pane, nullptr);
-  EXPECT_EQ(pane->text(), QString::fromUtf8(MessageString(5).c_str()));
+  const QString remapping = QString::fromUtf8(MessageString(5).c_str());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return pane->text() == remapping; }, test::kPatienceMs))  // the input poll
+      << pane->text().toStdString();
   window_->commands().UpdateStates();
   EXPECT_TRUE(window_->commands().Action(32797)->isEnabled());
 }

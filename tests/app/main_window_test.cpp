@@ -281,7 +281,7 @@ TEST_F(MainWindowTest, ThePronunciationLineRestsWhileTheFoundSentenceWindowIsOpe
   auto window = Open();
   Type(*window, QStringLiteral("dog"));
   Enter(*window);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window->pronunciation().contains(QLatin1String("dog")); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->pronunciation().contains(QLatin1String("dog")); }, test::kPatienceMs));
   const QString before = window->pronunciation();
   bool opened = false;
   int askedWhileOpen = -1;
@@ -300,7 +300,7 @@ TEST_F(MainWindowTest, ThePronunciationLineRestsWhileTheFoundSentenceWindowIsOpe
   EXPECT_TRUE(opened);
   EXPECT_EQ(askedWhileOpen, 0);
   EXPECT_EQ(shownWhileOpen, before);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window->pronunciation().contains(QLatin1String("dogma")); }, 3000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->pronunciation().contains(QLatin1String("dogma")); }, test::kPatienceMs))
       << window->pronunciation().toStdString();
 }
 

@@ -6,13 +6,15 @@
 #include <QWidget>
 #include <functional>
 
+#include "support/fixtures.h"
+
 namespace vokra::test {
 
 // Acts on the next visible top-level window of type W once it is there,
-// trying for about three seconds.
+// looking every 10 ms until the test's patience runs out.
 template <typename W>
-void WhenOpen(std::function<void(W&)> act, int triesLeft = 300) {
-  QTimer::singleShot(triesLeft == 300 ? 0 : 10, [act, triesLeft] {
+void WhenOpen(std::function<void(W&)> act, int triesLeft = kPatienceMs / 10) {
+  QTimer::singleShot(triesLeft == kPatienceMs / 10 ? 0 : 10, [act, triesLeft] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       auto* window = qobject_cast<W*>(widget);
       if (window && window->isVisible()) return act(*window);

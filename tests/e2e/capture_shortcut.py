@@ -32,7 +32,7 @@ def set_shortcut(vokra, on, shot=None):
     switch = next(n for n in walk(box) if n.getRole() == pyatspi.ROLE_CHECK_BOX)
     if switch.getState().contains(pyatspi.STATE_CHECKED) != on:
         switch.queryAction().doAction(0)
-    wait_until(lambda: switch.getState().contains(pyatspi.STATE_CHECKED) == on, 5, what="the switch set")
+    wait_until(lambda: switch.getState().contains(pyatspi.STATE_CHECKED) == on, what="the switch set")
     press_button(box, "OK")
 
 
@@ -48,7 +48,7 @@ other = None
 try:
     with Vokra("-lA") as vokra:
         set_shortcut(vokra, True, "capture-shortcut-dialog")
-        wait_until(lambda: shortcut_setting() == "1", 10, what="the setting stored")
+        wait_until(lambda: shortcut_setting() == "1", what="the setting stored")
         check(not grab_combination(probe), "switched on, Vokra holds Ctrl+Alt+W")
 
         other = TextWindow("house")
@@ -56,12 +56,12 @@ try:
         xdotool("key", "ctrl+alt+w")
         check(looked_up(vokra, "house"), "the shortcut in the other window looked up 'house'")
         screenshot("capture-shortcut")
-        wait_until(lambda: not clip_get(), 10, what="an empty clipboard after the capture")
-        wait_until(lambda: active_window() == other.window, 10, what="the other window to get the focus back")
+        wait_until(lambda: not clip_get(), what="an empty clipboard after the capture")
+        wait_until(lambda: active_window() == other.window, what="the other window to get the focus back")
         check(True, "the other window has the focus again and the clipboard is empty")
 
         set_shortcut(vokra, False)
-        wait_until(lambda: shortcut_setting() == "0", 10, what="the setting stored")
+        wait_until(lambda: shortcut_setting() == "0", what="the setting stored")
         check(grab_combination(probe), "switched off, the combination is free for other programs")
 
         # The test now holds the combination: switching on is refused.
@@ -70,7 +70,7 @@ try:
                                            (n.name or "")), None), 10, what="the refusal")
         check("Ctrl+Alt+W" in refusal, "the refusal names the combination: %r" % refusal)
         xdotool("key", "--delay", "100", "Return")
-        wait_until(lambda: message_box(vokra) is None, 10, what="the refusal to close")
+        wait_until(lambda: message_box(vokra) is None, what="the refusal to close")
         check(shortcut_setting() == "0", "and the shortcut stays off")
         check(vokra.close() == 0, "closing ends the program cleanly")
 finally:

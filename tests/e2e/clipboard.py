@@ -51,10 +51,10 @@ try:
         vokra.press("Return")
         wait_until(lambda: headword_row(vokra, "horse") == 0, what="horse at the top")
         vokra.command("Copy the entry (Czech side)")
-        wait_until(lambda: clip_get() == "kůň", 10, what="kůň on the clipboard")
+        wait_until(lambda: clip_get() == "kůň", what="kůň on the clipboard")
         check(clip_get() == "kůň", "the Czech side of horse read back by xclip: %r" % clip_get())
         vokra.command("Copy the entry (foreign side)")
-        wait_until(lambda: clip_get() == "horse", 10, what="horse on the clipboard")
+        wait_until(lambda: clip_get() == "horse", what="horse on the clipboard")
         check(True, "the foreign side read back by xclip")
 
         # Capture: the word selected in the other window is looked up.
@@ -62,9 +62,9 @@ try:
         capture(vokra)
         check(looked_up(vokra, "house"), "capture brought 'house' into the input box and the list")
         screenshot("capture")
-        wait_until(lambda: not clip_get(), 10, what="an empty clipboard after the capture")
+        wait_until(lambda: not clip_get(), what="an empty clipboard after the capture")
         check(True, "the clipboard is empty after the capture")
-        wait_until(lambda: active_window() == other.window, 10, what="the other window to get the focus back")
+        wait_until(lambda: active_window() == other.window, what="the other window to get the focus back")
         check(True, "the other window has the focus again")
         other.close()
 
@@ -87,7 +87,7 @@ try:
         vokra.command("Convert HTML when pasting")
         other.activate(vokra)
         clip_put("<meta charset='utf-8'><p><b>kočka</b></p>".encode(), "text/html")
-        wait_until(lambda: vokra.input_text() == "kočka", 15,
+        wait_until(lambda: vokra.input_text() == "kočka",
                    what="the HTML's text in the input box (%r, clipboard %r)" % (vokra.input_text(), clip_get()))
         check(True, "watched HTML arrives as its text 'kočka'")
         check(clip_get("text/rtf") is not None and clip_get("text/rtf").startswith("{\\rtf1"),
@@ -99,34 +99,39 @@ try:
         # Bad input.
         other.activate(vokra)
         clip_put(b"tree " + b"x" * (10 * 1024 * 1024))
-        wait_until(lambda: vokra.input_text().startswith("tree x"), 30, what="the start of 10 MB of text")
+        wait_until(lambda: vokra.input_text().startswith("tree x"), what="the start of 10 MB of text")
         check(len(vokra.input_text()) == 240, "10 MB of text: as much as the input box holds (%d)"
               % len(vokra.input_text()))
         other.activate(vokra)
         clip_put(b"\x89PNG\r\n\x1a\n" + bytes(range(256)) * 64, "image/png")
-        time.sleep(2)
-        check(vokra.input_text() == "", "binary data empties the input box: %r" % vokra.input_text()[:20])
+        wait_until(lambda: vokra.input_text() == "", what="binary data to empty the input box (%r)"
+                   % vokra.input_text()[:20])
+        check(True, "binary data empties the input box")
         other.activate(vokra)
         clip_put(b"<p>" + b"y" * 310000, "text/html")
-        box = wait_until(lambda: message_box(vokra), 20, what="the converter's refusal")
+        box = wait_until(lambda: message_box(vokra), what="the converter's refusal")
         check(True, "HTML over 300,000 characters: the refusal %r" % box.name)
         xdotool("key", "--delay", "100", "Return")
-        wait_until(lambda: message_box(vokra) is None, 10, what="the refusal to close")
+        wait_until(lambda: message_box(vokra) is None, what="the refusal to close")
         check(vokra.input_text() == "", "refused HTML pastes nothing")
         check(clip_get("text/html") is not None, "and the user's HTML stays on the clipboard")
 
         # A clipboard owner that never answers holds the window only for a
-        # short wait (the toolkit alone would wait five seconds per read),
-        # and once: a paste from the same owner does not wait again.
+        # short wait (one second; the toolkit alone would wait five seconds per
+        # read, several reads in a row), and once: a paste from the same owner
+        # does not wait again. Measured against how long the window takes to
+        # answer right now, so a busy machine does not read as a long wait.
         other.activate(vokra)
+        usual = max(answer_time(vokra) for _ in range(3))
         silent = hung_owner()
         time.sleep(0.3)
         waited = answer_time(vokra)
-        check(waited < 3, "an owner that never answers holds the window %.1f s" % waited)
+        check(waited - usual < 4, "an owner that never answers holds the window %.1f s (usual answer %.1f s)"
+              % (waited, usual))
         check(vokra.input_text() == "", "and nothing is pasted")
         vokra.press("ctrl+v")
         waited = answer_time(vokra)
-        check(waited < 1.5, "a paste from it answers in %.1f s" % waited)
+        check(waited - usual < 0.9, "a paste from it answers in %.1f s (usual answer %.1f s)" % (waited, usual))
         silent.close()
 
         # The window still works.

@@ -60,7 +60,7 @@ class TextWindow:
     def activate(self, vokra):
         """Makes this window the active one and waits until vokra knows it is not."""
         xdotool("windowactivate", "--sync", self.window)
-        wait_until(lambda: not vokra.frame().getState().contains(pyatspi.STATE_ACTIVE), 10,
+        wait_until(lambda: not vokra.frame().getState().contains(pyatspi.STATE_ACTIVE),
                    what="vokra to lose the activation")
 
     def close(self):
@@ -79,8 +79,8 @@ def headword_row(vokra, word):
 
 def looked_up(vokra, word):
     """The input box holds the word and the list shows it selected."""
-    wait_until(lambda: vokra.input_text() == word, 15, what="%r in the input box" % word)
-    wait_until(lambda: headword_row(vokra, word) == vokra.selected_row() >= 0, 15,
+    wait_until(lambda: vokra.input_text() == word, what="%r in the input box" % word)
+    wait_until(lambda: headword_row(vokra, word) == vokra.selected_row() >= 0,
                what="%r selected in the list" % word)
     return True
 
@@ -111,12 +111,12 @@ def open_dialog(vokra, item, menu_key, title):
     vokra.press(menu_key)
     node = wait_until(lambda: next((n for n in walk(vokra.app) if n.getRole() == pyatspi.ROLE_MENU_ITEM and
                                     n.name == item and n.getState().contains(pyatspi.STATE_SHOWING)), None),
-                      5, what="menu item %r" % item)
+                      what="menu item %r" % item)
     x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1")
     return wait_until(lambda: next((n for n in walk(vokra.app) if n.getRole() in
                                     (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT) and title in (n.name or "")), None),
-                      10, what="a window named %r" % title)
+                      what="a window named %r" % title)
 
 
 def press_button(window, name):

@@ -45,7 +45,7 @@ def run_command(vokra, name, menu_key="alt+e"):
     if node is None or not node.getState().contains(pyatspi.STATE_SHOWING):
         vokra.press(menu_key)
         node = wait_until(lambda: (lambda n: n if n and n.getState().contains(pyatspi.STATE_SHOWING) else None)(
-            node_named(vokra, (pyatspi.ROLE_MENU_ITEM,), name)), 5, what="menu item %r" % name)
+            node_named(vokra, (pyatspi.ROLE_MENU_ITEM,), name)), what="menu item %r" % name)
     click(node)
 
 
@@ -60,7 +60,7 @@ def showing_dialog(vokra, title_part):
 
 
 def dialog(vokra, title_part):
-    return wait_until(lambda: showing_dialog(vokra, title_part), 20, what="a window named %r" % title_part)
+    return wait_until(lambda: showing_dialog(vokra, title_part), what="a window named %r" % title_part)
 
 
 def answer(vokra, title_part, button):
@@ -76,15 +76,8 @@ def field(window, name):
     raise AssertionError("no field %r" % name)
 
 
-def first_poll_done(vokra):
-    """The first input poll after a start selects the input text (typing before
-    it would be replaced by the next key); the entry count it puts in the status
-    bar shows that it has run."""
-    return any(t.split() and t.split()[0].isdigit() for t in vokra.status_texts())
-
-
 def look_up(vokra, word):
-    wait_until(lambda: first_poll_done(vokra), what="the first input poll")
+    wait_until(vokra.first_poll_done, what="the first input poll")
     vokra.retype(word)
     vokra.press("Return")
     wait_until(lambda: row_of(vokra.rows(), word) == 0, what="%s at the top of the list" % word)

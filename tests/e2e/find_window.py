@@ -63,8 +63,8 @@ def search_and_read(vokra, word):
         wait_until(lambda: vokra.geometry()[2] >= 1100, what="the wider window")
     vokra.retype(word)
     click_command(vokra, SEARCH)
-    view = wait_until(lambda: find_view(vokra), 20, what="the found-sentence window")
-    text = wait_until(lambda: view_text(view), 10, what="text in the view")
+    view = wait_until(lambda: find_view(vokra), what="the found-sentence window")
+    text = wait_until(lambda: view_text(view), what="text in the view")
     x, y, w, h = view.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     copied = ""
     if shutil.which("xclip"):
@@ -74,10 +74,10 @@ def search_and_read(vokra, word):
         xdotool("mousemove", "--sync", str(x + w - 40), str(y + 30))
         xdotool("mouseup", "1")
         xdotool("key", "ctrl+c")
-        copied = wait_until(clipboard, 5, what="the copied selection")
+        copied = wait_until(clipboard, what="the copied selection")
     xdotool("key", "Escape")
-    wait_until(lambda: find_view(vokra) is None, 10, what="the window to close")
-    wait_until(lambda: vokra.input_box().getState().contains(pyatspi.STATE_FOCUSED), 5,
+    wait_until(lambda: find_view(vokra) is None, what="the window to close")
+    wait_until(lambda: vokra.input_box().getState().contains(pyatspi.STATE_FOCUSED),
                what="the focus back in the input box")
     return text, copied, (x, y, w, h)
 

@@ -10,7 +10,6 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
 from Xlib import Xatom
 from Xlib.display import Display as Xdisplay
@@ -110,7 +109,7 @@ with Vokra("-lA", "-d0") as app:
     wait_until(lambda: "Keyboard: remapping" in app.status_texts(),
                what="the keyboard pane, status bar %r" % app.status_texts())
     subprocess.run(["setxkbmap", "-layout", "us"], check=True)
-    time.sleep(1)  # the first input poll selects the whole input text
+    wait_until(app.first_poll_done, what="the first input poll, which selects the whole input text")
     app.focus_input()
     app.set_input("")
     # English side: the Czech table; "=" is the acute accent key, Shift+"=" the caron.

@@ -88,7 +88,7 @@ with Vokra("-lA") as app:
 
     click_command(app, "Search the list")
     try:
-        results = wait_until(lambda: dialog_named(app, "Found entries"), 30, what="the results window")
+        results = wait_until(lambda: dialog_named(app, "Found entries"), what="the results window")
     except AssertionError:
         print("top levels: %r" % [(c.getRoleName(), c.name) for c in
                                   (app.app.getChildAtIndex(i) for i in range(app.app.childCount))])
@@ -113,7 +113,7 @@ with Vokra("-lA") as app:
 
     # The history window: copy all puts "headword \\ translation" lines on the clipboard.
     click_command(app, "History list…")
-    history = wait_until(lambda: dialog_named(app, "Look-up history"), 15, what="the history window")
+    history = wait_until(lambda: dialog_named(app, "Look-up history"), what="the history window")
     copy = next(n for n in walk(history) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Copy all")
     copy.queryAction().doAction(0)
     text = wait_until(lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,

@@ -12,6 +12,11 @@ from Xlib import X, display as xdisplay, protocol
 VOKRA = os.environ.get("VOKRA_BIN", "vokra")
 VOKRA_MAKE = os.environ.get("VOKRA_MAKE", "vokra-make")
 WORK = os.environ.get("VOKRA_E2E_WORK", "/tmp")
+# How long any wait for a state may take before it counts as a hang. Long on
+# purpose: a shared, busy machine (a sanitizer build beside a parallel build)
+# can be ten times slower than a quiet one, and a test must not fail on that.
+# What the program's speed should be is for the benchmarks, not for these waits.
+PATIENCE = float(os.environ.get("VOKRA_E2E_PATIENCE", "60"))
 
 
 def user_folder():
@@ -59,17 +64,27 @@ def read_profile():
     return sections
 
 
-def wait_until(condition, timeout=15.0, step=0.1, what="condition"):
-    end = time.monotonic() + timeout
+def wait_until(condition, timeout=None, step=0.1, what="condition"):
+    """Polls condition until it gives a true value and returns that value. Only a
+    hang reaches the bound (PATIENCE unless a longer one is given); the error then
+    says what was awaited, for how long, and what the last poll saw."""
+    timeout = max(timeout or 0, PATIENCE)
+    started = time.monotonic()
+    last = None
     while True:
         try:
             value = condition()
-        except Exception:  # the accessibility tree changes under us
-            value = None
+        except AssertionError:  # the program ended: waiting longer cannot help
+            raise
+        except Exception as error:  # the accessibility tree changes under us
+            value, last = None, error
+        else:
+            last = value
         if value:
             return value
-        if time.monotonic() > end:
-            raise AssertionError("timed out waiting for " + what)
+        if time.monotonic() - started > timeout:
+            raise AssertionError("timed out after %.0f s waiting for %s (last seen: %.200r)"
+                                 % (timeout, what, last))
         time.sleep(step)
 
 
@@ -104,7 +119,7 @@ class Vokra:
             self.wait_ready()
 
     # --- finding things -------------------------------------------------
-    def wait_ready(self, timeout=20.0):
+    def wait_ready(self, timeout=None):
         self.window = wait_until(self._x_window, timeout, what="the main window to map")
         self.app = wait_until(self._find_app, timeout, what="vokra on the accessibility bus")
         wait_until(self.input_box, timeout, what="the input box")
@@ -201,22 +216,28 @@ class Vokra:
     def focus_input(self):
         xdotool("windowfocus", "--sync", self.window)
         self.input_box().queryComponent().grabFocus()
-        wait_until(lambda: self.input_box().getState().contains(pyatspi.STATE_FOCUSED), 5,
+        wait_until(lambda: self.input_box().getState().contains(pyatspi.STATE_FOCUSED),
                    what="the input box to take the focus")
 
     def type(self, text, delay_ms=30):
         """Types text into the input box key by key, as a user would."""
         self.focus_input()
         xdotool("type", "--delay", str(delay_ms), text)
-        wait_until(lambda: self.input_text().endswith(text), 5, what="%r typed" % text)
+        wait_until(lambda: self.input_text().endswith(text), what="%r typed" % text)
 
     def retype(self, text):
         """Empties the input box with keys and types text, checking both took."""
         self.focus_input()
         xdotool("key", "--delay", "40", "ctrl+a", "BackSpace")
-        wait_until(lambda: self.input_text() == "", 5, what="an empty input box")
+        wait_until(lambda: self.input_text() == "", what="an empty input box")
         xdotool("type", "--delay", "30", text)
-        wait_until(lambda: self.input_text() == text, 5, what="%r in the input box" % text)
+        wait_until(lambda: self.input_text() == text, what="%r in the input box" % text)
+
+    def first_poll_done(self):
+        """The first input poll after a start selects the input text (typing before
+        it would be replaced by the next key); the entry count it puts in the status
+        bar shows that it has run."""
+        return any(t.split() and t.split()[0].isdigit() for t in self.status_texts())
 
     def set_input(self, text):
         """Replaces the input box text at once (no key events)."""
@@ -245,18 +266,19 @@ class Vokra:
         xdotool("windowsize", "--sync", self.window, str(width), str(height))
         xdotool("windowmove", "--sync", self.window, str(x), str(y))
 
-    def close(self, timeout=15.0):
+    def close(self, timeout=None):
         """Asks the window to close (WM_DELETE_WINDOW) and waits for the process to end.
         A request that arrives while the program is still starting may be lost, so it
         is sent again every few seconds, as a user would click again."""
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + max(timeout or 0, PATIENCE)
         while True:
             self._send_delete()
             try:
                 return self.process.wait(min(3.0, max(0.1, deadline - time.monotonic())))
             except subprocess.TimeoutExpired:
                 if time.monotonic() >= deadline:
-                    return self.wait_exit(0.1)
+                    return self.wait_exit(0.1, "after the window was asked to close for %.0f s"
+                                          % max(timeout or 0, PATIENCE))
 
     def _send_delete(self):
         d = xdisplay.Display()
@@ -269,7 +291,8 @@ class Vokra:
         d.flush()
         d.close()
 
-    def wait_exit(self, timeout=15.0):
+    def wait_exit(self, timeout=None, when=None):
+        timeout = timeout if when else max(timeout or 0, PATIENCE)
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
@@ -280,7 +303,8 @@ class Vokra:
             except Exception:
                 pass
             self.kill()
-            raise AssertionError("vokra did not end; its windows: %r" % windows)
+            raise AssertionError("vokra did not end %s; its windows: %r"
+                                 % (when or "within %.0f s" % timeout, windows))
 
     def kill(self):
         if self.process.poll() is None:

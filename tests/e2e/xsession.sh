@@ -3,7 +3,8 @@
 #   x_start            starts Xvfb, exports DISPLAY (and the xcb platform, so a
 #                      QT_QPA_PLATFORM=offscreen of the test run is not inherited);
 #                      returns 1 when it cannot
-#   x_wait_window PID  waits up to 20 s for a visible window of PID, prints its id
+#   x_wait_window PID  waits up to 60 s for a visible window of PID (only a hang
+#                      takes that long), prints its id
 #   x_cleanup          ends what x_start and the caller registered in CLEANUP_PIDS
 CLEANUP_PIDS=()
 
@@ -25,7 +26,7 @@ x_start() {
 
 x_wait_window() {
   local pid=$1 i win
-  for i in $(seq 200); do
+  for i in $(seq 600); do
     win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
     [[ -n "$win" ]] && { echo "$win"; return 0; }
     kill -0 "$pid" 2>/dev/null || return 1

@@ -7,6 +7,12 @@
 
 namespace vokra::test {
 
+// How long a test waits for a state of the program (a window shown, a poll
+// run, a child process ended) before it counts as a hang: long, because a
+// busy shared machine is many times slower than a quiet one. Speed itself is
+// measured by the benchmarks.
+inline constexpr int kPatienceMs = 30000;
+
 // ../shared/fixtures/<relative> beside the checkout, or nothing when absent.
 std::optional<std::filesystem::path> SharedFixture(const std::string& relative);
 
