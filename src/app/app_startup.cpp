@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 #include "app/first_start.h"
 #include "app/help_window.h"
 #include "app/keyboard_filter.h"
@@ -91,6 +93,9 @@ void VokraApp::StartKeyboard() {
 
 bool VokraApp::InitInstance(const std::vector<std::string>& arguments) {
   if (Profile().path().empty()) PlaceProfileFile();
+  if (const size_t ignored = Profile().IgnoredLongLines())
+    std::fprintf(stderr, "vokra: %s: %zu lines longer than %zu characters are ignored\n",
+                 Profile().path().c_str(), ignored, ProfileFile::kMaxLineLength);
   CommandLine line = CommandLine::Parse(arguments);
 
   int commandLineLanguage = 0;

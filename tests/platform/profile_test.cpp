@@ -83,6 +83,39 @@ TEST(ProfileFile, ValuesAreWrittenAsGivenAndReadBack) {
   EXPECT_EQ(profile.GetProfileString("S", "Font", "-"), "-");
 }
 
+TEST(ProfileFile, ReadsFollowChangesOnDiskAndOnlyTheFirstSectionOfANameCounts) {
+  test::ScratchDir dir;
+  WriteFile(dir / "p.ini", "[S]\nK=1\n[T]\nK=9\n[s]\nK=5\nL=6\n");
+  ProfileFile profile(dir / "p.ini");
+  EXPECT_EQ(profile.GetProfileInt("S", "K", 0), 1);
+  EXPECT_EQ(profile.GetProfileInt("S", "L", 0), 0) << "keys of a second [s] are not read";
+  // Another program rewrites the file in place, same size, at once.
+  WriteFile(dir / "p.ini", "[S]\nK=2\n[T]\nK=9\n[s]\nK=5\nL=6\n");
+  EXPECT_EQ(profile.GetProfileInt("S", "K", 0), 2);
+  // Another instance writes (a new file renamed over this one).
+  ASSERT_TRUE(ProfileFile(dir / "p.ini").WriteProfileInt("T", "K", 3));
+  EXPECT_EQ(profile.GetProfileInt("t", "k", 0), 3);
+  std::filesystem::remove(dir / "p.ini");
+  EXPECT_EQ(profile.GetProfileInt("S", "K", 7), 7);
+}
+
+TEST(ProfileFile, OverlongLinesAreIgnoredCountedAndKept) {
+  test::ScratchDir dir;
+  const std::string huge(4 << 20, 'x');
+  const std::string original = "[S]\nA=1\n[" + huge + "]\nK=" + huge + "\nB=2\n";
+  WriteFile(dir / "p.ini", original);
+  ProfileFile profile(dir / "p.ini");
+  EXPECT_EQ(profile.IgnoredLongLines(), 2u);
+  EXPECT_EQ(profile.GetProfileInt("S", "A", 0), 1);
+  EXPECT_EQ(profile.GetProfileInt("S", "B", 0), 2) << "an over-long line is no section header";
+  EXPECT_EQ(profile.GetProfileString("S", "K", "-"), "-");
+  ASSERT_TRUE(profile.WriteProfileInt("S", "C", 3));
+  EXPECT_EQ(ReadFile(dir / "p.ini"), original + "C=3\n") << "a write keeps the ignored lines";
+  const std::string fine(ProfileFile::kMaxLineLength - 2, 'v');
+  ASSERT_TRUE(profile.WriteProfileString("S", "D", fine));
+  EXPECT_EQ(profile.GetProfileString("S", "D", "-"), fine) << "a line of the longest length is read";
+}
+
 TEST(ProfileFile, WithoutAFileWritesFail) {
   ProfileFile profile;
   EXPECT_FALSE(profile.WriteProfileInt("S", "K", 1));
