@@ -1,13 +1,16 @@
 #include "app/app_startup.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 
 #include <cstdio>
 
+#include "app/dictionary_folder_question.h"
 #include "app/first_start.h"
 #include "app/help_window.h"
 #include "app/keyboard_filter.h"
 #include "app/qt_message_sink.h"
+#include "app/qt_text.h"
 #include "app/restart_handover.h"
 #include "app/skins.h"
 #include "app/ui_language.h"
@@ -21,6 +24,7 @@
 #include "platform/profile.h"
 #include "platform/settings/companion_translator.h"
 #include "platform/settings/data_file_search.h"
+#include "platform/settings/dictionary_folders.h"
 #include "platform/settings/profile_placement.h"
 #include "platform/settings/settings_keys.h"
 #include "speech/speech_libraries.h"
@@ -31,6 +35,7 @@ namespace {
 
 constexpr int kFirstDictionary = 2002;
 constexpr int kLastDictionary = 2014;
+constexpr int kChooseFolderTitle = 490008;
 
 }  // namespace
 
@@ -118,7 +123,11 @@ bool VokraApp::InitInstance(const std::vector<std::string>& arguments) {
     if (window_) window_->BringToFront();
   });
   ApplySkin(GetSetting(Setting::Skin));
-  MakeDictionaryWhenMissing(app::DictionaryMakerPath());
+  const QString maker = app::DictionaryMakerPath();
+  MakeDictionaryWhenMissing(maker);
+  // Folders named for dictionaries that give none: say which and why.
+  if (FirstReachableDictionary().empty() && !NamedDictionaryFolders().empty())
+    AskForDictionaryFolder(maker, [] { return QFileDialog::getExistingDirectory(nullptr, Msg(kChooseFolderTitle)); });
 
   MainWindowStart start;
   const std::string tag = GetSettingText(Setting::DictionaryTag);

@@ -8,8 +8,9 @@
 
 namespace vokra {
 
-// A folder the user named that holds no set is left alone: the window then
-// opens without a dictionary.
+// A folder the user named that holds no set is not filled unasked: the
+// dictionary folder question (dictionary_folder_question.h) names it and
+// offers the maker.
 //
 // Runs `maker` (empty: nothing to run) on a first start. True when it ran and
 // a dictionary is reachable now.

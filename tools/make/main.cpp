@@ -24,7 +24,7 @@
 #include <string>
 
 #include "companion_steps.h"
-#include "data_folder_registration.h"
+#include "platform/settings/data_folder_registration.h"
 #include "english_word_counts.h"
 #include "first_translation_check.h"
 #include "freedict_pairs.h"
@@ -93,7 +93,7 @@ bool WriteSet(const std::filesystem::path& out, const std::vector<WordPair>& pai
 // Puts `out` on the program's search list; the exit code.
 int Registered(const std::filesystem::path& out) {
   std::string error;
-  if (RegisterDataFolder(out, &error)) return 0;
+  if (vokra::RegisterDataFolder(out, &error)) return 0;
   std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
   return 2;
 }

@@ -1,16 +1,19 @@
-#include "data_folder_registration.h"
+#include "platform/settings/data_folder_registration.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 
 #include "platform/profile.h"
 #include "platform/settings/data_file_search.h"
+#include "platform/settings/dictionary_folders.h"
 #include "platform/settings/settings_paths.h"
 #include "support/fixtures.h"
 
-namespace vokra::make {
+namespace vokra {
 namespace {
 
 class ConfigHomeAt {
@@ -63,5 +66,32 @@ TEST(DataFolderRegistration, TheProgramFindsTheSetThroughIt) {
   EXPECT_EQ(FindDataFile("EN"), (dir / "data" / "ENCZ.DBF").string());
 }
 
+TEST(DictionaryFolders, EachNamedFolderComesOnceWithWhatIsWrongWithIt) {
+  test::ScratchDir dir;
+  ConfigHomeAt config(dir / "config");
+  std::filesystem::create_directories(dir / "set");
+  std::ofstream(dir / "set" / "encz.dbf") << "x";
+  std::filesystem::create_directories(dir / "empty");
+  std::ofstream(dir / "file.txt") << "x";
+  std::filesystem::create_directories(dir / "locked");
+  std::filesystem::permissions(dir / "locked", std::filesystem::perms::none);
+  const std::string d = dir.path().string();
+  ProfileFile(GetUserDataFolder() + "MOSKETA.INI")
+      .WriteProfileString("DIRECTORIES", "PATH", d + "/missing; " + d + "/file.txt," + d + "/empty;" + d + "/set;" +
+                                                     d + "/bad\xff\xfename;" + d + "/empty");
+  setenv("VOKRADIR", (d + "/locked").c_str(), 1);
+  // The super-user reads every folder: there the locked one is merely empty.
+  const FolderProblem locked = geteuid() == 0 ? FolderProblem::NoSet : FolderProblem::NotReadable;
+  const std::vector<std::pair<std::string, FolderProblem>> expected = {
+      {d + "/missing", FolderProblem::Missing}, {d + "/file.txt", FolderProblem::NotAFolder},
+      {d + "/empty", FolderProblem::NoSet},     {d + "/set", FolderProblem::None},
+      {d + "/bad\xff\xfename", FolderProblem::BadName}, {d + "/locked", locked}};
+  std::vector<std::pair<std::string, FolderProblem>> found;
+  for (const NamedFolder& named : NamedDictionaryFolders()) found.emplace_back(named.folder, named.problem);
+  unsetenv("VOKRADIR");
+  std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
+  EXPECT_EQ(found, expected);
+}
+
 }  // namespace
-}  // namespace vokra::make
+}  // namespace vokra

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-namespace vokra::make {
+namespace vokra {
 
 // False with the reason in *error when the list cannot be written.
 bool RegisterDataFolder(const std::filesystem::path& folder, std::string* error);
 
-}  // namespace vokra::make
+}  // namespace vokra

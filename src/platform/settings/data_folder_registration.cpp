@@ -1,9 +1,9 @@
-#include "data_folder_registration.h"
+#include "platform/settings/data_folder_registration.h"
 
 #include "platform/profile.h"
 #include "platform/settings/settings_paths.h"
 
-namespace vokra::make {
+namespace vokra {
 
 namespace {
 
@@ -42,4 +42,4 @@ bool RegisterDataFolder(const std::filesystem::path& folder, std::string* error)
   return true;
 }
 
-}  // namespace vokra::make
+}  // namespace vokra
