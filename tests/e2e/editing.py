@@ -77,7 +77,6 @@ def field(window, name):
 
 
 def look_up(vokra, word):
-    wait_until(vokra.first_poll_done, what="the first input poll")
     vokra.retype(word)
     vokra.press("Return")
     wait_until(lambda: row_of(vokra.rows(), word) == 0, what="%s at the top of the list" % word)

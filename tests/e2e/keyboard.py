@@ -109,7 +109,7 @@ with Vokra("-lA", "-d0") as app:
     wait_until(lambda: "Keyboard: remapping" in app.status_texts(),
                what="the keyboard pane, status bar %r" % app.status_texts())
     subprocess.run(["setxkbmap", "-layout", "us"], check=True)
-    wait_until(app.first_poll_done, what="the first input poll, which selects the whole input text")
+    app.wait_first_poll()
     app.focus_input()
     app.set_input("")
     # English side: the Czech table; "=" is the acute accent key, Shift+"=" the caron.

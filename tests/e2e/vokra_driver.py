@@ -67,7 +67,8 @@ def read_profile():
 def wait_until(condition, timeout=None, step=0.1, what="condition"):
     """Polls condition until it gives a true value and returns that value. Only a
     hang reaches the bound (PATIENCE unless a longer one is given); the error then
-    says what was awaited, for how long, and what the last poll saw."""
+    says what was awaited (what, or what() when it is callable), for how long, and
+    what the last poll saw."""
     timeout = max(timeout or 0, PATIENCE)
     started = time.monotonic()
     last = None
@@ -83,6 +84,11 @@ def wait_until(condition, timeout=None, step=0.1, what="condition"):
         if value:
             return value
         if time.monotonic() - started > timeout:
+            if callable(what):  # a description that reads the state at the end
+                try:
+                    what = what()
+                except Exception as error:
+                    what = "condition (%r)" % error
             raise AssertionError("timed out after %.0f s waiting for %s (last seen: %.200r)"
                                  % (timeout, what, last))
         time.sleep(step)
@@ -115,6 +121,7 @@ class Vokra:
         self.process = subprocess.Popen([VOKRA, *args], stdout=self.log, stderr=subprocess.STDOUT)
         self.app = None
         self.window = None
+        self._polled = False
         if wait:
             self.wait_ready()
 
@@ -219,19 +226,31 @@ class Vokra:
         wait_until(lambda: self.input_box().getState().contains(pyatspi.STATE_FOCUSED),
                    what="the input box to take the focus")
 
+    def wait_first_poll(self):
+        """Typing starts after the first input poll, which selects the whole input
+        text: keys typed before it would be replaced by the next one."""
+        if not self._polled:
+            wait_until(self.first_poll_done, what="the first input poll")
+            self._polled = True
+
     def type(self, text, delay_ms=30):
         """Types text into the input box key by key, as a user would."""
+        self.wait_first_poll()
         self.focus_input()
         xdotool("type", "--delay", str(delay_ms), text)
-        wait_until(lambda: self.input_text().endswith(text), what="%r typed" % text)
+        wait_until(lambda: self.input_text().endswith(text),
+                   what=lambda: "%r typed (the input box holds %r)" % (text, self.input_text()))
 
     def retype(self, text):
         """Empties the input box with keys and types text, checking both took."""
+        self.wait_first_poll()
         self.focus_input()
         xdotool("key", "--delay", "40", "ctrl+a", "BackSpace")
-        wait_until(lambda: self.input_text() == "", what="an empty input box")
+        wait_until(lambda: self.input_text() == "",
+                   what=lambda: "an empty input box (it holds %r)" % self.input_text())
         xdotool("type", "--delay", "30", text)
-        wait_until(lambda: self.input_text() == text, what="%r in the input box" % text)
+        wait_until(lambda: self.input_text() == text,
+                   what=lambda: "%r in the input box (it holds %r)" % (text, self.input_text()))
 
     def first_poll_done(self):
         """The first input poll after a start selects the input text (typing before
