@@ -18,11 +18,19 @@
 
 namespace vokra::make {
 
+// Which dictionary a pair comes from.
+enum class PairSource : unsigned char {
+  kEnglishCzech,  // the English-Czech dictionary alone
+  kCzechEnglish,  // the Czech-English dictionary alone
+  kBoth,          // both hold it
+};
+
 struct WordPair {
   std::string english;  // UTF-8
   std::string czech;    // UTF-8
   std::string type;     // one character or empty
   std::string label;    // without brackets, or empty
+  PairSource source = PairSource::kEnglishCzech;
 
   bool operator==(const WordPair&) const = default;
 };

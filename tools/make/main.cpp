@@ -38,7 +38,9 @@
 #include "sources.h"
 #include "trainer_patterns.h"
 #include "translation_ranker.h"
+#include "word_checks.h"
 #include "wordnet_tag_counts.h"
+#include "order_adjustments.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ constexpr const char* kStampVersion = "vokra-make 3";
 
 // The full build reports these many steps (the Begin calls of this file and
 // of WriteCompanionFiles).
-constexpr int kFullBuildSteps = 9;
+constexpr int kFullBuildSteps = 10;
 
 struct Options {
   std::filesystem::path out;
@@ -146,16 +148,31 @@ int CheckOrder(const Options& options) {
 }
 
 // The pairs in the order the word list shows them; *strengths for the
-// homograph order of the Czech headwords.
-bool OrderTranslations(const Sources& sources, std::vector<WordPair>* pairs,
-                       std::vector<double>* strengths, std::string* error) {
+// homograph order of the Czech headwords; *report what changed the order.
+bool OrderTranslations(const Sources& sources, const WordChecks& checks,
+                       std::vector<WordPair>* pairs, std::vector<double>* strengths,
+                       std::string* report, std::string* error) {
   EnglishWordCounts englishCounts;
   WordNetTagCounts partsOfSpeech;
   if (!englishCounts.Load(sources.englishWordCounts.path, error) ||
       !partsOfSpeech.Load(sources.englishTagCounts.path, error))
     return false;
-  *strengths = TranslationStrengths(*pairs, englishCounts, partsOfSpeech);
-  OrderByEnglishHeadword(pairs, strengths);
+  AdjustmentCounts adjusted;
+  const std::vector<double> factors = StrengthFactors(
+      *pairs, checks.czech(), [&](const std::string& w) { return checks.KnowsEnglish(w); },
+      partsOfSpeech, &adjusted);
+  std::vector<double> english = TranslationStrengths(*pairs, englishCounts, partsOfSpeech);
+  *strengths = TranslationStrengths(*pairs, englishCounts, partsOfSpeech, HeadwordSide::kCzech);
+  for (size_t i = 0; i < pairs->size(); ++i) {
+    english[i] *= factors[i];
+    (*strengths)[i] *= factors[i];
+  }
+  OrderByEnglishHeadword(pairs, &english, strengths);
+  *report = std::to_string(adjusted.confirmed) + " confirmed pairs rose; " +
+            std::to_string(adjusted.inflected) + " inflected forms, " +
+            std::to_string(adjusted.notCzech) + " words unknown in Czech, " +
+            std::to_string(adjusted.notEnglish) + " words unknown in English, " +
+            std::to_string(adjusted.otherClass) + " translations of another word class sank";
   return true;
 }
 
@@ -220,7 +237,7 @@ int main(int argc, char** argv) {
     return Registered(options.out);
   }
   std::filesystem::remove(stampPath, ec);
-  ProgressBar progress(ProgressStyle(options), options.setOnly ? 4 : kFullBuildSteps);
+  ProgressBar progress(ProgressStyle(options), options.setOnly ? 5 : kFullBuildSteps);
   std::string error;
 
   progress.Begin("reading FreeDict", 0);
@@ -240,13 +257,23 @@ int main(int argc, char** argv) {
     cleaning += "; " + std::to_string(count.rows) + " " + count.step;
   progress.End(std::to_string(pairs.size()) + " pairs" + cleaning);
 
-  progress.Begin("ordering translations", 0);
-  std::vector<double> strengths;
-  if (!OrderTranslations(sources, &pairs, &strengths, &error)) {
+  progress.Begin("checking words", 0);
+  WordChecks checks;
+  if (!checks.Load(sources, &error)) {
     std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
     return 2;
   }
-  progress.End("by WordNet tag counts, SUBTLEX-US word counts and the dictionary's own pairs");
+  progress.End(checks.Apply(&pairs));
+
+  progress.Begin("ordering translations", 0);
+  std::vector<double> strengths;
+  std::string ordered;
+  if (!OrderTranslations(sources, checks, &pairs, &strengths, &ordered, &error)) {
+    std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
+    return 2;
+  }
+  progress.End("by WordNet tag counts, SUBTLEX-US word counts and the dictionary's own pairs; " +
+               ordered);
 
   if (!WriteSet(options.out, pairs, strengths, progress)) return 2;
   if (options.setOnly) return 0;

@@ -5,8 +5,10 @@
 namespace vokra::make {
 
 std::vector<const SourceFile*> Sources::All() const {
-  return {&freedictIndex, &freedictData,   &englishAffixes,   &englishWords,     &czechAffixes,
-          &czechWords,    &irregularForms, &czechThesaurus,   &englishTagCounts, &englishWordCounts};
+  return {&freedictIndex,     &freedictData,     &czechEnglishIndex, &czechEnglishData,
+          &englishAffixes,    &englishWords,     &czechAffixes,      &czechWords,
+          &irregularForms,    &czechThesaurus,   &englishTagCounts,  &englishWordClasses,
+          &englishWordCounts};
 }
 
 std::vector<std::string> Sources::Missing() const {

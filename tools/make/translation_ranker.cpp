@@ -42,6 +42,12 @@ std::vector<std::string> WordsOf(const std::string& lower, bool (*inWord)(unsign
   return words;
 }
 
+// "stát se" is one verb: its "se" (or "si") does not count as a word.
+std::vector<std::string> WithoutReflexive(std::vector<std::string> words) {
+  if (words.size() > 1 && (words.back() == "se" || words.back() == "si")) words.pop_back();
+  return words;
+}
+
 // How common a text is: its rarest word, divided by `perWord` for every
 // further word; 0.5 for a text without words.
 template <typename CountOf>
@@ -83,7 +89,7 @@ class Ranker {
  public:
   Ranker(const std::vector<WordPair>& pairs, const EnglishWordCounts& englishCounts,
          const WordNetTagCounts& partsOfSpeech);
-  double Strength(size_t pair) const;
+  double Strength(size_t pair, HeadwordSide side) const;
 
  private:
   double PartOfSpeechShare(size_t pair) const;
@@ -124,7 +130,7 @@ Ranker::Ranker(const std::vector<WordPair>& pairs, const EnglishWordCounts& engl
         TextWeight(WordsOf(ToLowerCE(english_.KeyOf(id)), IsEnglishWordByte), 10,
                    [&](const std::string& w) { return englishCounts.Count(w); }));
   for (size_t id = 0; id < czech_.size(); ++id)
-    czechWeight_.push_back(TextWeight(WordsOf(ToLowerCE(czech_.KeyOf(id)), IsCzechWordByte), 5,
+    czechWeight_.push_back(TextWeight(WithoutReflexive(WordsOf(ToLowerCE(czech_.KeyOf(id)), IsCzechWordByte)), 5,
                                       [&](const std::string& w) {
                                         auto at = czechCounts.find(w);
                                         return at == czechCounts.end() ? 0L : at->second;
@@ -199,27 +205,30 @@ long Ranker::PhraseSupport(size_t pair) const {
   return support;
 }
 
-double Ranker::Strength(size_t pair) const {
+double Ranker::Strength(size_t pair, HeadwordSide side) const {
   const size_t e = englishOf_[pair], c = czechOf_[pair];
   const double czechShare = czechWeight_[c] / englishMass_[e];
   const double englishShare = englishWeight_[e] / czechMass_[c];
   const double support = static_cast<double>(PhraseSupport(pair) + 1);
-  return PartOfSpeechShare(pair) * czechShare * std::sqrt(englishShare) * support * support;
+  const double shares = side == HeadwordSide::kEnglish ? czechShare * std::sqrt(englishShare)
+                                                       : czechShare * englishShare;
+  return PartOfSpeechShare(pair) * shares * support * support;
 }
 
 }  // namespace
 
 std::vector<double> TranslationStrengths(const std::vector<WordPair>& pairs,
                                          const EnglishWordCounts& englishCounts,
-                                         const WordNetTagCounts& partsOfSpeech) {
+                                         const WordNetTagCounts& partsOfSpeech, HeadwordSide side) {
   const Ranker ranker(pairs, englishCounts, partsOfSpeech);
   std::vector<double> strengths;
   strengths.reserve(pairs.size());
-  for (size_t i = 0; i < pairs.size(); ++i) strengths.push_back(ranker.Strength(i));
+  for (size_t i = 0; i < pairs.size(); ++i) strengths.push_back(ranker.Strength(i, side));
   return strengths;
 }
 
-void OrderByEnglishHeadword(std::vector<WordPair>* pairs, std::vector<double>* strengths) {
+void OrderByEnglishHeadword(std::vector<WordPair>* pairs, std::vector<double>* strengths,
+                            std::vector<double>* carried) {
   std::unordered_map<std::string, size_t> firstOfKey;
   std::vector<size_t> group(pairs->size());
   for (size_t i = 0; i < pairs->size(); ++i)
@@ -232,15 +241,17 @@ void OrderByEnglishHeadword(std::vector<WordPair>* pairs, std::vector<double>* s
     return (*strengths)[a] > (*strengths)[b];
   });
   std::vector<WordPair> sortedPairs;
-  std::vector<double> sortedStrengths;
+  std::vector<double> sortedStrengths, sortedCarried;
   sortedPairs.reserve(order.size());
   sortedStrengths.reserve(order.size());
   for (size_t i : order) {
     sortedPairs.push_back(std::move((*pairs)[i]));
     sortedStrengths.push_back((*strengths)[i]);
+    if (carried) sortedCarried.push_back((*carried)[i]);
   }
   *pairs = std::move(sortedPairs);
   *strengths = std::move(sortedStrengths);
+  if (carried) *carried = std::move(sortedCarried);
 }
 
 }  // namespace vokra::make

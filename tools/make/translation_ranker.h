@@ -30,14 +30,25 @@
 
 namespace vokra::make {
 
+// Which headwords the strengths order.
+enum class HeadwordSide {
+  kEnglish,  // as above
+  kCzech,    // the two shares weigh alike: a Czech headword's first row is the
+             // English word that is both common among its translations and
+             // mostly translated by it ("chtít": "want" before "wanna")
+};
+
 // The strength of each pair (same order as the pairs; higher goes first).
 std::vector<double> TranslationStrengths(const std::vector<WordPair>& pairs,
                                          const EnglishWordCounts& englishCounts,
-                                         const WordNetTagCounts& partsOfSpeech);
+                                         const WordNetTagCounts& partsOfSpeech,
+                                         HeadwordSide side = HeadwordSide::kEnglish);
 
 // Moves the pairs of each English headword (its core, first letter in lower
 // case, as the index keys it) together where the first of them stood,
-// strongest first, ties in the given order. strengths follow their pairs.
-void OrderByEnglishHeadword(std::vector<WordPair>* pairs, std::vector<double>* strengths);
+// strongest first, ties in the given order. strengths (and carried, when
+// given) follow their pairs.
+void OrderByEnglishHeadword(std::vector<WordPair>* pairs, std::vector<double>* strengths,
+                            std::vector<double>* carried = nullptr);
 
 }  // namespace vokra::make
