@@ -35,6 +35,7 @@
 #include "progress_bar.h"
 #include "set_writer.h"
 #include "source_text.h"
+#include "staged_folder.h"
 #include "sources.h"
 #include "trainer_patterns.h"
 #include "translation_ranker.h"
@@ -78,11 +79,20 @@ ProgressBar::Style ProgressStyle(const Options& options) {
 
 // Writes the dictionary set ENCZ.DBF in `out`; false after printing why not.
 // strengths: the homograph order of the Czech headwords, or empty.
+// The set is written beside `out` and moved in whole: a failed run leaves
+// the set already there as it was.
 bool WriteSet(const std::filesystem::path& out, const std::vector<WordPair>& pairs,
               const std::vector<double>& strengths, ProgressBar& progress) {
-  const std::string setPath = (out / "ENCZ.DBF").string();
+  StagedFolder staged(out);
+  if (!staged.ok()) {
+    std::fprintf(stderr, "vokra-make: cannot create %s\n", staged.path().c_str());
+    return false;
+  }
+  const std::string setPath = (staged.path() / "ENCZ.DBF").string();
   progress.Begin("writing ENCZ set", static_cast<long>(pairs.size()));
   SetWriteResult set = WriteDictionarySet(setPath, pairs, strengths, [&](long done) { progress.Advance(done); });
+  std::string error;
+  if (set.error.empty() && !staged.MoveIn(&error)) set.error = error;
   if (!set.error.empty()) {
     std::fprintf(stderr, "vokra-make: %s\n", set.error.c_str());
     return false;
