@@ -139,7 +139,8 @@ void RunAboutBox(QWidget* parent) {
   box.setObjectName(QStringLiteral("aboutBox"));
   box.setWindowTitle(Msg(100000));
   box.setText(QStringLiteral("<b>%1</b> %2").arg(Msg(100001), QStringLiteral(VOKRA_VERSION)));
-  box.setInformativeText(Msg(100002));
+  // The program, then where its dictionaries come from and their licences.
+  box.setInformativeText(Msg(100002) + QStringLiteral("\n\n") + Msg(100003));
   box.setIconPixmap(QPixmap());
   box.exec();
 }

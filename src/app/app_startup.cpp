@@ -36,6 +36,7 @@ namespace {
 constexpr int kFirstDictionary = 2002;
 constexpr int kLastDictionary = 2014;
 constexpr int kChooseFolderTitle = 490008;
+constexpr int kGermanDictionary = 2003;
 
 }  // namespace
 
@@ -45,6 +46,10 @@ std::string ChooseDictionary(const std::string& stored, CommandLine& line) {
   if (line.FindOption("lL", &value)) {
     const int n = CommandLine::NumberOf(value);
     if (n >= 0 && n < 13) code = MessageString(kFirstDictionary + n);
+    // -lG asks for the German interface: with the German-Czech set when it
+    // is there (a value that is no number would otherwise open English).
+    if ((value == "G" || value == "g") && DataFileExists(MessageString(kGermanDictionary)))
+      code = MessageString(kGermanDictionary);
   }
   if (!code.empty() && DataFileExists(code)) return code;
   const std::string reachable = FirstReachableDictionary();

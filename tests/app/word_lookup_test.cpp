@@ -122,6 +122,11 @@ TEST(StartupTest, DictionaryChoiceFallsBackToAnExistingSet) {
   CommandLine numbered = CommandLine::Parse({"-l1"});
   EXPECT_EQ(ChooseDictionary("EN", numbered), "DE");  // 2002 + 1
   test::CreateSet(dir.path());
+  // The German interface comes with the German set; other codes read as 0.
+  CommandLine germanUi = CommandLine::Parse({"-lG"});
+  CommandLine englishUi = CommandLine::Parse({"-lA"});
+  EXPECT_EQ(ChooseDictionary("EN", germanUi), "DE");
+  EXPECT_EQ(ChooseDictionary("DE", englishUi), "EN");
   CommandLine alone = CommandLine::Parse({"/l"});
   EXPECT_EQ(ChooseDictionary("DE", alone), "EN");  // l alone reads as 0
   unsetenv("VOKRADIR");

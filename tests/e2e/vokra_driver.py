@@ -25,16 +25,17 @@ def user_folder():
     return folder
 
 
-def make_set(pairs, folder=None):
-    """Builds ENCZ.DBF from (english, czech, type) pairs with vokra-make --pairs."""
+def make_set(pairs, folder=None, name="ENCZ.DBF"):
+    """Builds the set `name` (ENCZ.DBF, DECZ.DBF) from (foreign, czech, type[, label])
+    pairs with vokra-make --pairs."""
     folder = folder or user_folder()
     path = os.path.join(WORK, "pairs.txt")
     with open(path, "w", encoding="utf-8") as f:
         for pair in pairs:
             f.write("\t".join(pair) + "\n")
-    subprocess.run([VOKRA_MAKE, "--pairs", path, "--out", folder], check=True,
+    subprocess.run([VOKRA_MAKE, "--pairs", path, "--set", name, "--out", folder], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return os.path.join(folder, "ENCZ.DBF")
+    return os.path.join(folder, name)
 
 
 def profile_path():

@@ -65,6 +65,17 @@ TEST(AffixExpander, TwoSuffixLevelsFollowTheContinuationClass) {
             (std::set<std::string>{"strom", "stromový", "stromová", "stromového"}));
 }
 
+// The German dictionary marks compound-only stems through a suffix that adds
+// nothing ("Abstrahl/hij" with "SFX j 0 0/xoc"): they are no words alone.
+TEST(AffixExpander, CompoundOnlyFormsAreNotWords) {
+  AffixExpander expander;
+  expander.ParseAffixes(
+      "NEEDAFFIX h\nONLYINCOMPOUND o\nSFX j Y 2\nSFX j 0 0/xo .\nSFX j 0 -/o .\n"
+      "SFX i Y 1\nSFX i 0 en .\nPFX p Y 1\nPFX p 0 ab/o .\n");
+  EXPECT_EQ(FormsOf(expander, "Strahl/hij"), (std::set<std::string>{"Strahlen"}));
+  EXPECT_EQ(FormsOf(expander, "strahl/ip"), (std::set<std::string>{"strahl", "strahlen"}));
+}
+
 TEST(AffixExpander, FlagFormatsAndBasesAreReported) {
   AffixExpander expander;
   expander.ParseAffixes("FLAG long\nSFX Aa Y 1\nSFX Aa 0 s .\n");

@@ -51,7 +51,9 @@ TEST(CompanionFiles, EngineFindsBaseFormsAndPronunciations) {
   ASSERT_EQ(WriteDictionarySet(setPath, pairs, {}, nullptr).error, "");
   ProgressBar progress(ProgressBar::Style::kLog, 4);
   // espeak-ng is one per process: the step opens and closes it itself.
-  if (!WriteCompanionFiles(dir.path(), sources, pairs, progress, &error)) {
+  CompanionLanguage english;
+  ASSERT_TRUE(EnglishCompanionLanguage(sources, &english, &error)) << error;
+  if (!WriteCompanionFiles(dir.path(), sources, english, pairs, progress, &error)) {
     if (error.find("espeak") != std::string::npos) GTEST_SKIP() << error;
     FAIL() << error;
   }

@@ -231,8 +231,10 @@ void AffixExpander::ApplySuffixes(
       std::vector<Flag> enabled = prefixFlags;
       enabled.insert(enabled.end(), rule.continuation.begin(), rule.continuation.end());
       // A form that needs a further affix (or the other half of a
-      // circumfix) is no word by itself, but still takes its affixes.
-      bool standalone = !Has(rule.continuation, needAffix_) && !Has(rule.continuation, circumfix_);
+      // circumfix), or lives only inside compounds (German "Abstrahl" of
+      // "Abstrahlwinkel"), is no word by itself, but still takes its affixes.
+      bool standalone = !Has(rule.continuation, needAffix_) && !Has(rule.continuation, circumfix_) &&
+                        !Has(rule.continuation, onlyInCompound_);
       emit(form, enabled, group.crossProduct, standalone);
       if (level == 0 && !rule.continuation.empty())
         ApplySuffixes(form, rule.continuation, 1, base, enabled, emit);
@@ -279,7 +281,9 @@ void AffixExpander::ExpandLine(
       for (const Rule& rule : it->second.rules) {
         if (!StartsWith(stem, rule.strip) || !ConditionHolds(rule.condition, stem, false)) continue;
         std::u32string form = rule.add + stem.substr(rule.strip.size());
-        if (!form.empty() && !Has(rule.continuation, needAffix_)) output(form);
+        if (!form.empty() && !Has(rule.continuation, needAffix_) &&
+            !Has(rule.continuation, onlyInCompound_))
+          output(form);
       }
     }
   };

@@ -14,8 +14,6 @@ namespace vokra::make {
 
 namespace {
 
-// The two-letter code of the set's foreign language: ENCZ -> "EN".
-constexpr const char* kLanguageCode = "EN";
 constexpr int kCzech = 0;
 constexpr int kEnglish = 2;
 
@@ -40,12 +38,12 @@ std::string Share(const FormReach& reach) {
 }
 
 bool WordForms(const std::filesystem::path& out, const Sources& sources,
-               const std::vector<WordPair>& pairs, ProgressBar& progress, std::string* error) {
-  std::vector<IrregularForm> irregular;
-  long badLines = 0;
-  if (!LoadIrregularForms(sources.irregularForms.path, &irregular, error, &badLines)) return false;
+               const CompanionLanguage& language, const std::vector<WordPair>& pairs,
+               ProgressBar& progress, std::string* error) {
+  const std::vector<IrregularForm>& irregular = language.irregular;
+  const std::string& code = language.code;
   const std::vector<HunspellDictionary> dictionaries = {
-      {sources.englishAffixes.path, sources.englishWords.path, FormLanguage::kEnglish},
+      {language.affixes, language.words, FormLanguage::kEnglish},
       {sources.czechAffixes.path, sources.czechWords.path, FormLanguage::kCzech}};
   long lines = 0;
   for (const HunspellDictionary& d : dictionaries) lines += DictionaryWordCount(d.dicPath);
@@ -65,16 +63,15 @@ bool WordForms(const std::filesystem::path& out, const Sources& sources,
                std::to_string(stats.formIsHeadword) + " headwords themselves, " +
                std::to_string(stats.notCp1250) + " outside code page 1250, " +
                std::to_string(stats.stemAlternations) + " Czech stem alternations" +
-               (badLines ? ", " + std::to_string(badLines) + " bad irregular lines" : "") +
                "); Czech spelling forms that reach a headword: " + Share(reach) +
                ", without the stem alternations " + Share(formsAlone));
 
   const std::vector<WordFormEntry> entries = collector.Entries();
-  progress.Begin("writing COR4EN", static_cast<long>(entries.size()));
-  WordFormWriteResult written = WriteWordFormTable(out.string(), kLanguageCode, entries,
+  progress.Begin("writing COR4" + code, static_cast<long>(entries.size()));
+  WordFormWriteResult written = WriteWordFormTable(out.string(), code, entries,
                                                    [&](long done) { progress.Advance(done); });
   if (!written.error.empty()) return *error = written.error, false;
-  if (std::string fault = VerifyWordFormTable(out.string(), kLanguageCode, entries); !fault.empty())
+  if (std::string fault = VerifyWordFormTable(out.string(), code, entries); !fault.empty())
     return *error = fault, false;
   progress.End(std::to_string(written.rows) + " forms (ORIG C" + std::to_string(written.formWidth) +
                (written.pointerLayout ? ", GRAM C" : ", TRANSL C") +
@@ -82,18 +79,20 @@ bool WordForms(const std::filesystem::path& out, const Sources& sources,
   return true;
 }
 
-bool Pronunciations(const std::filesystem::path& out, const std::vector<WordPair>& pairs,
-                    ProgressBar& progress, std::string* error) {
+bool Pronunciations(const std::filesystem::path& out, const CompanionLanguage& language,
+                    const std::vector<WordPair>& pairs, ProgressBar& progress, std::string* error) {
+  const std::string& code = language.code;
   EspeakIpa espeak;
-  if (!espeak.Open("en-us", error)) return false;
+  if (!espeak.Open(language.voice, error)) return false;
   const IpaSource ipaOf = [&](const std::string& word) { return espeak.Ipa(word); };
   std::vector<std::string> headwords;
   headwords.reserve(pairs.size());
   for (const WordPair& pair : pairs) headwords.push_back(FromUtf8(pair.english, CodePage::Cp1250));
   const std::vector<std::string> words = HeadwordWords(headwords);
 
-  progress.Begin("writing GRAMEN and PRONEN", static_cast<long>(words.size()));
-  const GrammarFilesOut files = GrammarFilesIn(out.string(), kLanguageCode);
+  progress.Begin("writing GRAM" + code + " and PRON" + code,
+                 static_cast<long>(words.size()));
+  const GrammarFilesOut files = GrammarFilesIn(out.string(), code);
   GrammarWriteResult written =
       WriteGrammarTable(files, words, ipaOf, [&](long done) { progress.Advance(done); });
   if (!written.error.empty()) return *error = written.error, false;
@@ -106,20 +105,22 @@ bool Pronunciations(const std::filesystem::path& out, const std::vector<WordPair
   return true;
 }
 
-bool Spelling(const std::filesystem::path& out, const Sources& sources, ProgressBar& progress,
-              std::string* error) {
+bool Spelling(const std::filesystem::path& out, const Sources& sources,
+              const CompanionLanguage& foreign, ProgressBar& progress, std::string* error) {
   progress.Begin("copying spelling dictionaries", 0);
   struct Language {
-    const SourceFile& aff;
-    const SourceFile& dic;
+    std::string aff, dic;
     int number;
   };
+  std::vector<Language> languages;
+  if (foreign.czechSpelling)
+    languages.push_back({sources.czechAffixes.path, sources.czechWords.path, kCzech});
+  languages.push_back({foreign.affixes, foreign.words, foreign.number});
   std::vector<std::string> files;
   std::string counts;
-  for (const Language& language : {Language{sources.czechAffixes, sources.czechWords, kCzech},
-                                   Language{sources.englishAffixes, sources.englishWords, kEnglish}}) {
+  for (const Language& language : languages) {
     SpellingCopy copy;
-    if (!WriteSpellingFiles(language.aff.path, language.dic.path, out.string(),
+    if (!WriteSpellingFiles(language.aff, language.dic, out.string(),
                             SpellingBaseName(language.number), &copy, error))
       return false;
     if (std::string fault = VerifySpellingFiles(copy); !fault.empty()) return *error = fault, false;
@@ -133,11 +134,28 @@ bool Spelling(const std::filesystem::path& out, const Sources& sources, Progress
 
 }  // namespace
 
+bool EnglishCompanionLanguage(const Sources& sources, CompanionLanguage* language,
+                              std::string* error) {
+  language->code = "EN";
+  language->number = kEnglish;
+  language->voice = "en-us";
+  language->affixes = sources.englishAffixes.path;
+  language->words = sources.englishWords.path;
+  language->czechSpelling = true;
+  long badLines = 0;
+  if (!LoadIrregularForms(sources.irregularForms.path, &language->irregular, error, &badLines))
+    return false;
+  if (badLines)
+    std::fprintf(stderr, "vokra-make: %ld bad lines in %s\n", badLines, sources.irregularForms.path.c_str());
+  return true;
+}
+
 bool WriteCompanionFiles(const std::filesystem::path& out, const Sources& sources,
-                         const std::vector<WordPair>& pairs, ProgressBar& progress,
-                         std::string* error) {
-  return WordForms(out, sources, pairs, progress, error) &&
-         Pronunciations(out, pairs, progress, error) && Spelling(out, sources, progress, error);
+                         const CompanionLanguage& language, const std::vector<WordPair>& pairs,
+                         ProgressBar& progress, std::string* error) {
+  return WordForms(out, sources, language, pairs, progress, error) &&
+         Pronunciations(out, language, pairs, progress, error) &&
+         Spelling(out, sources, language, progress, error);
 }
 
 }  // namespace vokra::make

@@ -1,5 +1,6 @@
 #include "first_translation_check.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include "dictionary/set/dict_engine.h"
@@ -37,7 +38,8 @@ std::vector<FirstTranslationCase> ParseFirstTranslations(const std::string& text
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (TrimLeft(line).empty() || TrimLeft(line)[0] == '#') continue;
     const std::vector<std::string> fields = SplitAt(line, '\t');
-    const bool good = fields.size() == 3 && (fields[0] == "EN" || fields[0] == "CZ") &&
+    const bool good = fields.size() == 3 &&
+                      (fields[0] == "EN" || fields[0] == "DE" || fields[0] == "CZ") &&
                       !fields[1].empty() && !fields[2].empty();
     if (!good) {
       if (badLines) ++*badLines;
@@ -51,9 +53,10 @@ std::vector<FirstTranslationCase> ParseFirstTranslations(const std::string& text
 FirstTranslationResult CheckFirstTranslations(const std::string& setPath,
                                               const std::vector<FirstTranslationCase>& cases) {
   FirstTranslationResult result;
+  const std::string code = std::filesystem::path(setPath).filename().string().substr(0, 2);
   for (int direction : {0, 1}) {
     CDictEngine engine;
-    if (!engine.OpenSet("EN", setPath, direction, 0)) {
+    if (!engine.OpenSet(code, setPath, direction, 0)) {
       result.error = "cannot open " + setPath;
       return result;
     }
@@ -84,7 +87,7 @@ FirstTranslationResult CheckFirstTranslations(const std::string& setPath,
       if (row == 0 && !rows.empty()) continue;
       std::string answers;
       for (const std::string& answer : c.answers) answers += (answers.empty() ? "" : "|") + answer;
-      std::string miss = std::string(direction ? "CZ " : "EN ") + c.headword + ": " +
+      std::string miss = (direction ? std::string("CZ ") : code + " ") + c.headword + ": " +
                          (rows.empty() ? "(not found)"
                                        : ToUtf8(TrimRight(rows[0]), CodePage::Cp1250)) +
                          " (not " + answers;

@@ -4,15 +4,15 @@
 //
 // The check list (tests/make/first-translations.txt) holds one headword a
 // line: DIRECTION <tab> HEADWORD <tab> ANSWER[|ANSWER...], UTF-8, with
-// DIRECTION EN (English headword) or CZ (Czech headword). Lines starting with
-// "#" and empty lines are skipped.
+// DIRECTION EN or DE (foreign headword) or CZ (Czech headword). Lines
+// starting with "#" and empty lines are skipped.
 #include <string>
 #include <vector>
 
 namespace vokra::make {
 
 struct FirstTranslationCase {
-  int direction = 0;                 // 0 English headword, 1 Czech headword
+  int direction = 0;                 // 0 foreign headword, 1 Czech headword
   std::string headword;              // UTF-8
   std::vector<std::string> answers;  // UTF-8
 };
@@ -33,7 +33,8 @@ struct FirstTranslationResult {
 // core of the first row's translation with the answers (the first letter's
 // case aside), then the cores of the first three rows. A headword that is not
 // found is a miss; a miss whose answer is in row 2 or 3 notes the row
-// ("EN rich: plný (not bohatý; row 2)").
+// ("EN rich: plný (not bohatý; row 2)"). The set's language is the first two
+// letters of its file name (ENCZ.DBF, DECZ.DBF).
 FirstTranslationResult CheckFirstTranslations(const std::string& setPath,
                                               const std::vector<FirstTranslationCase>& cases);
 

@@ -1,17 +1,24 @@
-// vokra-make: builds the English-Czech dictionary and its companion files
-// from free sources that Debian packages install.
+// vokra-make: builds the English-Czech dictionary, the German-Czech one made
+// through English (german_set.h), and their companion files from free
+// sources that Debian packages install.
 //
-//   vokra-make [--out DIR] [--force] [--progress-lines]
-//   vokra-make --pairs FILE [--out DIR] [--progress-lines]
-//   vokra-make --check-order LIST [--out DIR]
+//   vokra-make [--out DIR] [--force] [--german-only] [--progress-lines]
+//   vokra-make --pairs FILE [--set NAME] [--out DIR] [--progress-lines]
+//   vokra-make --check-order LIST [--set NAME] [--out DIR]
+//   vokra-make --check-forms LIST [--set NAME] [--out DIR]
 //   vokra-make --set-only [--out DIR]
 //
 // DIR defaults to the per-user data folder. A stamp file records what was
 // built; a second run with the same sources does nothing unless --force.
-// --pairs builds only the dictionary set, from a word-pair list of one's own.
+// --pairs builds only the dictionary set (ENCZ.DBF, or NAME: DECZ.DBF), from
+// a word-pair list of one's own.
+// --german-only makes the German-Czech set again and leaves the English
+// set's files as they are.
 // --check-order LIST builds nothing: it looks the headwords of LIST (see
-// first_translation_check.h) up in DIR's set and reports how many show the
-// expected translation first.
+// first_translation_check.h) up in DIR's set (ENCZ.DBF, or NAME) and reports
+// how many are found and show the expected translation first or among the
+// first three. --check-forms LIST reports how many inflected forms of LIST
+// reach their headword (form_reach_check.h).
 // --set-only builds the dictionary set alone from the free sources (quick,
 // for --check-order after a change to the cleaning or ordering steps).
 // --progress-lines reports progress on stdout for another program to show.
@@ -27,7 +34,9 @@
 #include "platform/settings/data_folder_registration.h"
 #include "english_word_counts.h"
 #include "first_translation_check.h"
+#include "form_reach_check.h"
 #include "freedict_pairs.h"
+#include "german_set.h"
 #include "pair_cleaning.h"
 #include "pair_list.h"
 #include "phrase_writer.h"
@@ -48,11 +57,11 @@ namespace {
 using namespace vokra::make;
 
 constexpr const char* kStampName = "vokra-make.stamp";
-constexpr const char* kStampVersion = "vokra-make 3";
+constexpr const char* kStampVersion = "vokra-make 4";
 
 // The full build reports these many steps (the Begin calls of this file and
-// of WriteCompanionFiles).
-constexpr int kFullBuildSteps = 10;
+// of WriteCompanionFiles), and the German set's.
+constexpr int kFullBuildSteps = 10 + kGermanSetSteps;
 
 struct Options {
   std::filesystem::path out;
@@ -61,13 +70,17 @@ struct Options {
   bool progressLines = false;
   bool setOnly = false;
   std::string checkList;
+  std::string formList;
+  bool germanOnly = false;
+  std::string setName = "ENCZ.DBF";
 };
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: vokra-make [--out DIR] [--force] [--progress-lines]\n"
-               "       vokra-make --pairs FILE [--out DIR] [--progress-lines]\n"
-               "       vokra-make --check-order LIST [--out DIR]\n"
+               "usage: vokra-make [--out DIR] [--force] [--german-only] [--progress-lines]\n"
+               "       vokra-make --pairs FILE [--set NAME] [--out DIR] [--progress-lines]\n"
+               "       vokra-make --check-order LIST [--set NAME] [--out DIR]\n"
+               "       vokra-make --check-forms LIST [--set NAME] [--out DIR]\n"
                "       vokra-make --set-only [--out DIR]\n");
   return 2;
 }
@@ -77,19 +90,20 @@ ProgressBar::Style ProgressStyle(const Options& options) {
   return isatty(STDERR_FILENO) ? ProgressBar::Style::kTerminal : ProgressBar::Style::kLog;
 }
 
-// Writes the dictionary set ENCZ.DBF in `out`; false after printing why not.
-// strengths: the homograph order of the Czech headwords, or empty.
+// Writes the dictionary set `name` (ENCZ.DBF) in `out`; false after printing
+// why not. strengths: the homograph order of the Czech headwords, or empty.
 // The set is written beside `out` and moved in whole: a failed run leaves
 // the set already there as it was.
-bool WriteSet(const std::filesystem::path& out, const std::vector<WordPair>& pairs,
-              const std::vector<double>& strengths, ProgressBar& progress) {
+bool WriteSet(const std::filesystem::path& out, const std::string& name,
+              const std::vector<WordPair>& pairs, const std::vector<double>& strengths,
+              ProgressBar& progress) {
   StagedFolder staged(out);
   if (!staged.ok()) {
     std::fprintf(stderr, "vokra-make: cannot create %s\n", staged.path().c_str());
     return false;
   }
-  const std::string setPath = (staged.path() / "ENCZ.DBF").string();
-  progress.Begin("writing ENCZ set", static_cast<long>(pairs.size()));
+  const std::string setPath = (staged.path() / name).string();
+  progress.Begin("writing " + name.substr(0, name.find('.')) + " set", static_cast<long>(pairs.size()));
   SetWriteResult set = WriteDictionarySet(setPath, pairs, strengths, [&](long done) { progress.Advance(done); });
   std::string error;
   if (set.error.empty() && !staged.MoveIn(&error)) set.error = error;
@@ -119,7 +133,7 @@ int MakeSetFromList(const Options& options) {
     return 2;
   }
   ProgressBar progress(ProgressStyle(options), 1);
-  return WriteSet(options.out, pairs, {}, progress) ? Registered(options.out) : 2;
+  return WriteSet(options.out, options.setName, pairs, {}, progress) ? Registered(options.out) : 2;
 }
 
 std::string Share(int right, int checked) {
@@ -139,21 +153,44 @@ int CheckOrder(const Options& options) {
   long badLines = 0;
   const auto cases = ParseFirstTranslations(text, &badLines);
   const FirstTranslationResult result =
-      CheckFirstTranslations((options.out / "ENCZ.DBF").string(), cases);
+      CheckFirstTranslations((options.out / options.setName).string(), cases);
   if (!result.error.empty()) {
     std::fprintf(stderr, "vokra-make: %s\n", result.error.c_str());
     return 2;
   }
   for (const std::string& miss : result.misses) std::printf("miss\t%s\n", miss.c_str());
   for (int direction : {0, 1}) {
-    const char* side = direction ? "Czech" : "English";
+    const char* side = direction                                  ? "Czech"
+                       : options.setName.rfind("DE", 0) == 0 ? "German"
+                                                              : "English";
     const int checked = result.checked[direction];
+    if (!checked) continue;
     std::printf("%s headwords: found %s, expected translation first %s, in the first three %s\n",
                 side, Share(result.found[direction], checked).c_str(),
                 Share(result.right[direction], checked).c_str(),
                 Share(result.topThree[direction], checked).c_str());
   }
   if (badLines) std::printf("%ld bad lines in %s\n", badLines, options.checkList.c_str());
+  return 0;
+}
+
+// --check-forms: the share of the list's forms that reach their headword.
+int CheckForms(const Options& options) {
+  std::string text, error;
+  if (!ReadSourceText(options.formList, &text, &error)) {
+    std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
+    return 2;
+  }
+  long badLines = 0;
+  const FormReachResult result =
+      CheckFormReach((options.out / options.setName).string(), ParseFormReachList(text, &badLines));
+  if (!result.error.empty()) {
+    std::fprintf(stderr, "vokra-make: %s\n", result.error.c_str());
+    return 2;
+  }
+  for (const std::string& miss : result.misses) std::printf("miss\t%s\n", miss.c_str());
+  std::printf("forms that reach their headword: %s\n", Share(result.reached, result.checked).c_str());
+  if (badLines) std::printf("%ld bad lines in %s\n", badLines, options.formList.c_str());
   return 0;
 }
 
@@ -186,9 +223,40 @@ bool OrderTranslations(const Sources& sources, const WordChecks& checks,
   return true;
 }
 
-std::string Stamp(const Sources& sources) {
+// The English set and its companion files; false after printing why not.
+bool WriteEnglishSetFiles(const std::filesystem::path& out, const Sources& sources,
+                          const std::vector<WordPair>& pairs, const std::vector<double>& strengths,
+                          ProgressBar& progress) {
+  if (!WriteSet(out, "ENCZ.DBF", pairs, strengths, progress)) return false;
+
+  // Word forms, grammar table with pronunciations, spelling dictionaries.
+  std::string error;
+  CompanionLanguage english;
+  if (!EnglishCompanionLanguage(sources, &english, &error) ||
+      !WriteCompanionFiles(out, sources, english, pairs, progress, &error)) {
+    std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
+    return false;
+  }
+
+  progress.Begin("writing phrase tables, corpora and synonyms", 0);
+  PhraseDataResult phrases = WritePhraseData(out, "ENCZ.DBF", pairs, sources.czechThesaurus.path);
+  if (!phrases.error.empty()) {
+    std::fprintf(stderr, "vokra-make: %s\n", phrases.error.c_str());
+    return false;
+  }
+  progress.End(std::to_string(phrases.sentencePairs) + " phrase pairs, " +
+               std::to_string(phrases.synonymGroups) + " synonym groups (" +
+               std::to_string(phrases.synonymRows) + " words) of " +
+               std::to_string(phrases.thesaurusGroups) + " in the thesaurus; " +
+               std::to_string(phrases.phrasesSearched) + " phrases searched back");
+  return true;
+}
+
+std::string Stamp(const Sources& sources, const GermanSources& german) {
   std::string stamp = kStampVersion;
-  for (const SourceFile* f : sources.All()) {
+  std::vector<const SourceFile*> files = sources.All();
+  for (const SourceFile* f : german.All()) files.push_back(f);
+  for (const SourceFile* f : files) {
     std::error_code ec;
     auto size = std::filesystem::file_size(f->path, ec);
     auto time = std::filesystem::last_write_time(f->path, ec).time_since_epoch().count();
@@ -212,9 +280,12 @@ int main(int argc, char** argv) {
     if (arg == "--out" && i + 1 < argc) options.out = argv[++i];
     else if (arg == "--pairs" && i + 1 < argc) options.pairList = argv[++i];
     else if (arg == "--force") options.force = true;
+    else if (arg == "--german-only") options.germanOnly = options.force = true;
     else if (arg == "--progress-lines") options.progressLines = true;
     else if (arg == "--set-only") options.setOnly = true;
     else if (arg == "--check-order" && i + 1 < argc) options.checkList = argv[++i];
+    else if (arg == "--check-forms" && i + 1 < argc) options.formList = argv[++i];
+    else if (arg == "--set" && i + 1 < argc) options.setName = argv[++i];
     else return Usage();
   }
   if (options.out.empty()) options.out = vokra::UserDataFolder();
@@ -226,6 +297,7 @@ int main(int argc, char** argv) {
   }
   if (!options.pairList.empty()) return MakeSetFromList(options);
   if (!options.checkList.empty()) return CheckOrder(options);
+  if (!options.formList.empty()) return CheckForms(options);
 
   if (std::string error; !WriteTrainerPatterns(options.out, options.force, &error)) {
     std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
@@ -239,7 +311,8 @@ int main(int argc, char** argv) {
     for (const auto& m : missing) std::fprintf(stderr, "vokra-make: missing %s\n", m.c_str());
     return 2;
   }
-  const std::string stamp = Stamp(sources);
+  const GermanSources german;
+  const std::string stamp = Stamp(sources, german);
   const auto stampPath = options.out / kStampName;
   std::string oldStamp, unread;
   if (!options.force && !options.setOnly && ReadSourceText(stampPath.string(), &oldStamp, &unread) && oldStamp == stamp) {
@@ -285,28 +358,16 @@ int main(int argc, char** argv) {
   progress.End("by WordNet tag counts, SUBTLEX-US word counts and the dictionary's own pairs; " +
                ordered);
 
-  if (!WriteSet(options.out, pairs, strengths, progress)) return 2;
-  if (options.setOnly) return 0;
+  if (options.setOnly) return WriteSet(options.out, "ENCZ.DBF", pairs, strengths, progress) ? 0 : 2;
+  if (!options.germanOnly && !WriteEnglishSetFiles(options.out, sources, pairs, strengths, progress))
+    return 2;
 
-  // Word forms, grammar table with pronunciations, spelling dictionaries.
-  if (!WriteCompanionFiles(options.out, sources, pairs, progress, &error)) {
-    std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
+  GermanSetResult germanSet;
+  if (!MakeGermanSet(options.out, sources, german, pairs, strengths, progress, &germanSet, &error)) {
+    std::fprintf(stderr, "vokra-make: German-Czech set: %s\n", error.c_str());
     return 2;
   }
 
-  progress.Begin("writing phrase tables, corpora and synonyms", 0);
-  PhraseDataResult phrases =
-      WritePhraseData(options.out, "ENCZ.DBF", pairs, sources.czechThesaurus.path);
-  if (!phrases.error.empty()) {
-    std::fprintf(stderr, "vokra-make: %s\n", phrases.error.c_str());
-    return 2;
-  }
-  progress.End(std::to_string(phrases.sentencePairs) + " phrase pairs, " +
-               std::to_string(phrases.synonymGroups) + " synonym groups (" +
-               std::to_string(phrases.synonymRows) + " words) of " +
-               std::to_string(phrases.thesaurusGroups) + " in the thesaurus; " +
-               std::to_string(phrases.phrasesSearched) + " phrases searched back");
-
-  std::ofstream(stampPath, std::ios::binary) << stamp;
+  if (!options.germanOnly) std::ofstream(stampPath, std::ios::binary) << stamp;
   return Registered(options.out);
 }

@@ -163,26 +163,27 @@ PhraseDataResult WritePhraseData(const std::filesystem::path& folder, const std:
   result.files.push_back((folder / foreignCorpus).string());
   result.files.push_back((folder / homeCorpus).string());
 
-  std::vector<SynonymGroup> groups;
-  if (!ReadThesaurusGroups(thesaurusPath, &groups, &result.error)) return result;
-  result.thesaurusGroups = static_cast<long>(groups.size());
-  const SynonymWriteResult synonyms =
-      WriteSynonymTable(context, folder, KeepHeadwordGroups(groups, HomeHeadwords(pairs)));
-  if (!synonyms.error.empty()) {
-    result.error = synonyms.error;
-    return result;
-  }
-  result.synonymGroups = synonyms.groups;
-  result.synonymRows = synonyms.rows;
-  for (const char* name : {"SYNON.DBF", "SYNON1.CDX", "SYNON2.CDX"})
-    result.files.push_back((folder / name).string());
-
-  const std::pair<std::string, std::string> indexes[] = {
+  std::vector<std::pair<std::string, std::string>> indexes = {
       {"CS" + xx + "TCX.DBF", "CS" + xx + "TCX.CDX"},
       {xx + "CSTCX.DBF", xx + "CSTCX.CDX"},
-      {"SYNON.DBF", "SYNON1.CDX"},
-      {"SYNON.DBF", "SYNON2.CDX"},
   };
+  if (!thesaurusPath.empty()) {
+    std::vector<SynonymGroup> groups;
+    if (!ReadThesaurusGroups(thesaurusPath, &groups, &result.error)) return result;
+    result.thesaurusGroups = static_cast<long>(groups.size());
+    const SynonymWriteResult synonyms =
+        WriteSynonymTable(context, folder, KeepHeadwordGroups(groups, HomeHeadwords(pairs)));
+    if (!synonyms.error.empty()) {
+      result.error = synonyms.error;
+      return result;
+    }
+    result.synonymGroups = synonyms.groups;
+    result.synonymRows = synonyms.rows;
+    for (const char* name : {"SYNON.DBF", "SYNON1.CDX", "SYNON2.CDX"})
+      result.files.push_back((folder / name).string());
+    indexes.push_back({"SYNON.DBF", "SYNON1.CDX"});
+    indexes.push_back({"SYNON.DBF", "SYNON2.CDX"});
+  }
   for (const auto& [table, index] : indexes) {
     const IndexCheck check = CheckIndex((folder / table).string(), (folder / index).string());
     if (!check.ok) {

@@ -30,6 +30,8 @@ struct PhraseDataResult {
 
 // setName: the set's file name ("ENCZ.DBF"); its first two characters are
 // the foreign language's code. samples: how many phrases are searched back.
+// An empty thesaurusPath writes no synonym table (the one of the folder is
+// shared by every set).
 PhraseDataResult WritePhraseData(const std::filesystem::path& folder, const std::string& setName,
                                  const std::vector<WordPair>& pairs,
                                  const std::string& thesaurusPath, long samples = 300);

@@ -22,7 +22,7 @@ bool CollectWordForms(const std::vector<IrregularForm>& irregular,
                       WordFormCollector* collector, const std::function<void(long)>& progress,
                       std::string* error) {
   for (const IrregularForm& f : irregular)
-    collector->Offer(f.language == "EN" ? FormLanguage::kEnglish : FormLanguage::kCzech, f.form,
+    collector->Offer(f.language == "CZ" ? FormLanguage::kCzech : FormLanguage::kEnglish, f.form,
                      f.base);
   long lines = 0;
   for (const HunspellDictionary& dictionary : dictionaries) {
