@@ -31,8 +31,11 @@ TEST(TransDeEn, HeadwordsTypesFormsAndPhrases) {
       "Aal {m} (auf der Speisekarte) [cook.] :: Eel (on a menu)\n"
       "no separator here\n"
       "Kind {n} | Kinder {pl} :: child\n"
-      "kaputt \xff {adj} :: broken\n");
-  EXPECT_EQ(entries.lines, 7);
+      "kaputt \xff {adj} :: broken\n"
+      "etw. angehen {vt} | angehend | ging an | Gehen wir es an! :: to tackle sth. | tackling | tackled | Let's tackle it!\n"
+      "Bücher {pl} :: books\n"
+      "Buch {n} | Bücher {pl} :: book | books\n");
+  EXPECT_EQ(entries.lines, 10);
   EXPECT_EQ(entries.badLines, 3);  // no " :: ", parts that do not pair up, broken UTF-8
 
   struct Case {
@@ -56,8 +59,15 @@ TEST(TransDeEn, HeadwordsTypesFormsAndPhrases) {
   EXPECT_TRUE(HasForm(entries, "gegangen", "gehen"));
   EXPECT_TRUE(HasForm(entries, "größer", "groß"));
   EXPECT_TRUE(HasForm(entries, "schwersten", "schwer"));
-  ASSERT_EQ(entries.phrases.size(), 1u);
+  // A verb's table gives forms and no phrases ("ging an"); the example after it is one.
+  EXPECT_TRUE(HasForm(entries, "angehend", "angehen"));
+  EXPECT_EQ(SenseOf(entries, "angehen")->english, std::vector<std::string>{"tackle"});
+  ASSERT_EQ(entries.phrases.size(), 2u);
   EXPECT_EQ(entries.phrases[0].german, "ein Haus bauen");
+  EXPECT_EQ(entries.phrases[1].german, "Gehen wir es an!");
+  // A plural listed as a noun's form is no headword of its own.
+  EXPECT_EQ(SenseOf(entries, "Bücher"), nullptr);
+  EXPECT_TRUE(HasForm(entries, "Bücher", "Buch"));
 }
 
 // German words reach Czech ones through English; only pairs with evidence

@@ -1,5 +1,6 @@
 #include "trans_de_en.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string_view>
 #include <unordered_set>
@@ -76,6 +77,16 @@ std::string FormWord(const std::string& item) {
     ++kept;
   }
   return kept == 1 && last.find_first_of("/.…!?\"") == std::string::npos ? last : std::string();
+}
+
+// How many words a table item has once its subject pronouns are left out
+// ("er/sie ist/war gegangen" has one).
+int FormWords(const std::string& item) {
+  std::istringstream words(item);
+  std::string word;
+  int count = 0;
+  while (words >> word) count += word.find('/') == std::string::npos || count > 0;
+  return count;
 }
 
 // Leaves out the placeholder objects of verbs: "etw. lernen" -> "lernen",
@@ -221,18 +232,27 @@ TransEntries ParseTransText(const std::string& text) {
       out.senses.push_back(std::move(sense));
     }
 
+    // The parts right after a verb's or an adjective's headwords are its
+    // table (gehend | gegangen | er/sie geht | ich/er/sie ging ... ; größer
+    // | am größten): single words are forms, and nothing of it is a phrase
+    // ("ging an" of "angehen").
+    bool table = std::none_of(heads.begin(), heads.end(), [](const Head& h) {
+      return h.tag == "m" || h.tag == "f" || h.tag == "n" || h.tag == "pl";
+    });
     for (size_t p = 1; p < germanParts.size(); ++p) {
       const std::vector<std::string> items = Alternatives(germanParts[p]);
       // Forms: a part that pairs up with the headwords item by item, each a
       // single word; nouns only through their {pl} items.
       bool forms = items.size() == heads.size();
+      table = table && items.size() == heads.size();
       std::vector<std::string> words;
-      for (size_t i = 0; forms && i < items.size(); ++i) {
+      for (size_t i = 0; i < items.size() && i < heads.size(); ++i) {
         std::string tag;
-        const std::string clean = CleanTransItem(items[i], &tag);
+        const std::string clean = WithoutPlaceholders(CleanTransItem(items[i], &tag));
         const bool nounHead = heads[i].tag == "m" || heads[i].tag == "f" || heads[i].tag == "n";
         const std::string word = FormWord(clean);
-        forms = !word.empty() && (nounHead ? tag == "pl" : tag.empty());
+        forms = forms && !word.empty() && (nounHead ? tag == "pl" : tag.empty());
+        table = table && tag.empty() && FormWords(clean) <= 2;
         words.push_back(word);
       }
       if (forms) {
@@ -241,6 +261,7 @@ TransEntries ParseTransText(const std::string& text) {
             out.forms.push_back({words[i], heads[i].german});
         continue;
       }
+      if (table) continue;
       // Phrases: several German words and an English rendering.
       const std::vector<std::string> englishItems = Alternatives(englishParts[p]);
       for (const std::string& item : items) {
@@ -255,6 +276,11 @@ TransEntries ParseTransText(const std::string& text) {
       }
     }
   }
+  // A plural some line lists as the form of a noun (Bücher of Buch) is no
+  // headword of its own: the look-up leads it to its noun.
+  std::unordered_set<std::string> plurals;
+  for (const GermanForm& f : out.forms) plurals.insert(f.form);
+  std::erase_if(out.senses, [&](const GermanSense& s) { return s.type == "P" && plurals.count(s.german); });
   return out;
 }
 
