@@ -81,7 +81,7 @@ with Vokra() as last:
 
 # With VOKRA_FIND_DATA naming the folder of the sets vokra-make builds: the
 # whole German set in the German interface, a look-up and the found-sentence
-# window over its phrase tables (pictures with VOKRA_E2E_SHOTS).
+# window over its phrase tables (a picture of the look-up with VOKRA_E2E_SHOTS).
 full = os.environ.get("VOKRA_FIND_DATA", "")
 if full and os.path.exists(os.path.join(full, "DECSTCX.DBF")):
     os.environ["VOKRADIR"] = full
@@ -105,7 +105,6 @@ if full and os.path.exists(os.path.join(full, "DECSTCX.DBF")):
         text = wait_until(lambda: view.queryText().getText(0, view.queryText().characterCount),
                           what="text in the view")
         check("Haus" in text, "German phrases with Haus: %r" % text[:200])
-        screenshot("find-DE-haus")
         xdotool("key", "Escape")
         check(vokra.close() == 0, "closing ends the program cleanly")
 print("dictionary switch: %r" % german_title)
