@@ -4,7 +4,9 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -14,9 +16,46 @@
 #include "app/display_fonts.h"
 #include "app/list_colours.h"
 #include "app/qt_text.h"
+#include "widgets/small_dialog.h"
 
 namespace vokra {
 namespace {
+
+// The font a chooser opens on: the family's style that matches the stored
+// weight and slant by name, so that the chooser does not fall back on the
+// family's first style (an oblique one for some families).
+QFont ChooserFont(const FontSpec& spec) {
+  QFont font = ToQFont(spec);
+  const QString family = font.family();
+  QString best;
+  int bestDistance = 0;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    // Oblique counts as italic; a condensed or expanded style is a last resort.
+    const QFont face = QFontDatabase::font(family, style, spec.size);
+    if ((face.style() != QFont::StyleNormal) != spec.italic) continue;
+    const bool stretched = face.stretch() != QFont::AnyStretch && face.stretch() != QFont::Unstretched;
+    const int distance = std::abs(face.weight() - (spec.bold ? QFont::Bold : QFont::Normal)) + (stretched ? 1000 : 0);
+    if (best.isEmpty() || distance < bestDistance) best = style, bestDistance = distance;
+  }
+  if (!best.isEmpty()) font.setStyleName(best);
+  return font;
+}
+
+// The system font chooser offering what the stored font keeps: face, style
+// and size; the strike-out and underline boxes are hidden. False on Cancel.
+bool ChooseFont(QWidget* parent, const FontSpec& current, QFont* chosen) {
+  QFontDialog chooser(parent);
+  chooser.setOption(QFontDialog::DontUseNativeDialog);
+  chooser.setWindowTitle(Msg(120132));
+  chooser.setCurrentFont(ChooserFont(current));
+  for (QCheckBox* effect : chooser.findChildren<QCheckBox*>()) {
+    effect->hide();
+    if (auto* group = qobject_cast<QGroupBox*>(effect->parentWidget())) group->hide();
+  }
+  if (chooser.exec() != QDialog::Accepted) return false;
+  *chosen = chooser.selectedFont();
+  return true;
+}
 
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 Colour FromQColor(const QColor& c) { return static_cast<Colour>(c.red() | (c.green() << 8) | (c.blue() << 16)); }
@@ -52,6 +91,7 @@ bool RunNotFoundNotice(QWidget* parent, bool* keepQuiet) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   layout->addWidget(buttons);
   ApplyCatalogTexts(&dialog);
+  MakeSmallDialog(&dialog);
   quiet->setAccessibleName(quiet->text());
   dialog.exec();
   *keepQuiet = quiet->isChecked();
@@ -81,10 +121,8 @@ bool RunFontDialog(QWidget* parent, DisplayFonts* fonts, bool* homeChanged, bool
     const int row = records->currentRow();
     if (row < 0) return;
     const FontRecord& record = fonts->records()[row];
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(record.font), &dialog, Msg(120132),
-                                              QFontDialog::ScalableFonts | QFontDialog::NonScalableFonts);
-    if (!ok) return;
+    QFont chosen;
+    if (!ChooseFont(&dialog, record.font, &chosen)) return;
     FontSpec chosenFont = FromQFont(chosen, record.font.charset);
     chosenFont.size = std::clamp(chosenFont.size, 5, 25);
     fonts->Replace(row, chosenFont);
@@ -142,6 +180,7 @@ void RunAboutBox(QWidget* parent) {
   // The program, then where its dictionaries come from and their licences.
   box.setInformativeText(Msg(100002) + QStringLiteral("\n\n") + Msg(100003));
   box.setIconPixmap(QPixmap());
+  MakeSmallDialog(&box);
   box.exec();
 }
 

@@ -10,7 +10,12 @@
 namespace vokra {
 
 void CommandTable::Add(const CommandDefinition& definition) {
-  auto* action = new QAction(Msg(definition.ids.front()), owner_);
+  QString text;
+  for (int id : definition.ids) {
+    text = Msg(id);
+    if (!text.isEmpty()) break;
+  }
+  auto* action = new QAction(text, owner_);
   action->setObjectName(QStringLiteral("command%1").arg(definition.ids.front()));
   for (int id : definition.ids) {
     const QIcon icon = CommandIcon(id);
@@ -51,10 +56,20 @@ void CommandTable::Run(int id) {
   UpdateStates();
 }
 
-void CommandTable::FillMenu(QMenu* menu, const std::vector<int>& ids) const {
+void CommandTable::FillMenu(QMenu* menu, const std::vector<int>& ids,
+                            const std::map<int, std::vector<int>>& submenus) const {
   for (int id : ids) {
-    if (id == 0) menu->addSeparator();
-    else if (QAction* action = Action(id)) menu->addAction(action);
+    if (id == 0) {
+      menu->addSeparator();
+    } else if (id < 0) {
+      const auto items = submenus.find(id);
+      if (items == submenus.end()) continue;
+      QMenu* submenu = menu->addMenu(Msg(-id));
+      submenu->setObjectName(QStringLiteral("menu%1").arg(-id));
+      FillMenu(submenu, items->second, submenus);
+    } else if (QAction* action = Action(id)) {
+      menu->addAction(action);
+    }
   }
 }
 

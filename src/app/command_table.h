@@ -21,7 +21,7 @@ struct CommandDefinition {
                     std::function<bool()> checked_ = {}, QKeySequence shortcut_ = {}, int group_ = 0)
       : ids(std::move(ids_)), run(std::move(run_)), enabled(std::move(enabled_)), checked(std::move(checked_)),
         shortcut(std::move(shortcut_)), group(group_) {}
-  std::vector<int> ids;         // the first names the text (message string)
+  std::vector<int> ids;         // the first with a message string names the text
   std::function<void()> run;    // empty: a command of a later feature, always disabled
   std::function<bool()> enabled;  // empty: enabled whenever it can run
   std::function<bool()> checked;  // non-empty: a check mark (or radio) command
@@ -43,8 +43,10 @@ class CommandTable {
   void SetSuspended(bool suspended) { suspended_ = suspended; }
   bool Suspended() const { return suspended_; }
 
-  // A menu from a list of identifiers; 0 is a separator.
-  void FillMenu(QMenu* menu, const std::vector<int>& ids) const;
+  // A menu from a list of identifiers; 0 is a separator, -N a sub-menu
+  // titled with message string N holding the commands `submenus` lists under -N.
+  void FillMenu(QMenu* menu, const std::vector<int>& ids,
+                const std::map<int, std::vector<int>>& submenus = {}) const;
   void FillToolBar(QToolBar* bar, const std::vector<int>& ids) const;
   // Re-reads every command's enabled and checked state.
   void UpdateStates();

@@ -50,7 +50,9 @@ FontSpec FromQFont(const QFont& font, int charset) {
   FontSpec fontSpec;
   fontSpec.face = font.family().toStdString().substr(0, 31);
   fontSpec.size = font.pointSize() > 0 ? font.pointSize() : 14;
-  fontSpec.bold = font.weight() != QFont::Normal;
+  // Bold as the stored font knows it: heavier than medium (a light or book
+  // weight is not bold).
+  fontSpec.bold = font.weight() > QFont::Medium;
   fontSpec.italic = font.italic();
   fontSpec.charset = charset;
   return fontSpec;

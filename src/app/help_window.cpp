@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QTextBrowser>
 #include <QUrl>
 
 #include "app/qt_text.h"
@@ -25,15 +26,22 @@ std::filesystem::path HelpStartPage(const std::filesystem::path& dataFolder, con
   return {};
 }
 
-HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(nullptr) {
+HelpWindow::HelpWindow(QWidget* owner) : QMainWindow(nullptr), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("helpWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Msg(57670));
   setAccessibleName(Msg(57670));
-  setOpenExternalLinks(true);
+  browser_->setObjectName(QStringLiteral("helpPage"));
+  browser_->setAccessibleName(Msg(57670));
+  browser_->setOpenExternalLinks(true);
+  setCentralWidget(browser_);
   resize(720, 560);
-  if (owner) move(owner->geometry().topRight() + QPoint(10, 0));
+  // Beside the main window where the screen has room; the placement of
+  // every window keeps it whole on that screen.
+  if (owner) move(owner->window()->frameGeometry().topRight() + QPoint(10, 0));
 }
+
+HelpWindow* HelpWindow::Current() { return openWindow; }
 
 void HelpWindow::Open(QWidget* owner, const std::string& name) {
   const std::filesystem::path page = HelpStartPage(ProgramFolder(), helpLanguage, name);
@@ -42,7 +50,7 @@ void HelpWindow::Open(QWidget* owner, const std::string& name) {
     return;
   }
   if (!openWindow) openWindow = new HelpWindow(owner);
-  openWindow->setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+  openWindow->browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));
   openWindow->show();
   openWindow->raise();
   openWindow->activateWindow();

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "app/command_icons.h"
 #include "app/index_rebuild_window.h"
@@ -37,22 +38,25 @@
 #include "platform/settings/data_file_search.h"
 #include "platform/settings/settings_keys.h"
 #include "text/text_helpers.h"
+#include "widgets/window_placement.h"
 
 namespace vokra {
 namespace {
 
 // A status-bar pane keeps its catalog name for assistive technology and
-// offers the text it shows as its description.
-void ShowInPane(QLabel* pane, const QString& text) {
-  if (pane->text() == text) return;
+// offers the text it shows as its description. True when the text changed.
+bool ShowInPane(QLabel* pane, const QString& text) {
+  if (pane->text() == text) return false;
   pane->setText(text);
   pane->setAccessibleDescription(text);
+  return true;
 }
 
 constexpr int kInputPollMs = 300;
 constexpr int kHistoryCommitMs = 5000;
 constexpr int kInputLimit = 240;
 constexpr int kPictureButtonWidth = 65;
+constexpr int kMinimumRows = 3;  // the list never shows fewer rows
 constexpr int kDialog = 405000;  // message strings of the main window's controls: 405000 + item
 
 }  // namespace
@@ -66,6 +70,7 @@ MainWindow::MainWindow(CDictEngine& engine, const MainWindowStart& start, QWidge
       tag_(start.tag),
       startWord_(start.word) {
   setObjectName(QStringLiteral("MainWindow"));
+  InstallWindowPlacement(this);
   QApplication::setWindowIcon(ProgramIcon());
   fonts_.Load();
   options_.Load();
@@ -151,7 +156,8 @@ void MainWindow::BuildWidgets() {
   splitter_ = new QSplitter(Qt::Vertical, central);
   splitter_->setObjectName(QStringLiteral("splitter"));
   splitter_->setChildrenCollapsible(false);
-  auto* listPane = new QWidget(splitter_);
+  listPane_ = new QWidget(splitter_);
+  QWidget* listPane = listPane_;
   auto* listRow = new QHBoxLayout(listPane);
   listRow->setContentsMargins(0, 0, 0, 0);
   listRow->setSpacing(0);
@@ -163,6 +169,7 @@ void MainWindow::BuildWidgets() {
   scale_ = new QScrollBar(Qt::Vertical, listPane);
   scale_->setObjectName(QStringLiteral("alphabetScale"));
   scale_->setAccessibleName(Msg(kDialog + 158));
+  scale_->installEventFilter(this);
   listRow->addWidget(list_);
   listRow->addWidget(scale_);
   auto* below = new QWidget(splitter_);
@@ -198,6 +205,8 @@ void MainWindow::BuildWidgets() {
   pronunciation_->setAccessibleName(Msg(kDialog + 150));
   pronunciation_->setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
   pronunciation_->setTextFormat(Qt::PlainText);
+  // A long line is cut rather than widening the window.
+  pronunciation_->setMinimumWidth(pronunciation_->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 4);
   keyboardPane_ = new QLabel(this);
   keyboardPane_->setObjectName(QStringLiteral("keyboardState"));
   keyboardPane_->setAccessibleName(Msg(kDialog + 153));
@@ -279,9 +288,20 @@ void MainWindow::SizeColumns() {
 void MainWindow::UpdateToolBars() {
   firstBar_->setVisible(!options_.On(MainOption::FirstToolBarHidden));
   secondBar_->setVisible(!options_.On(MainOption::SecondToolBarHidden));
-  const bool bothHidden = !firstBar_->isVisible() && !secondBar_->isVisible();
+  UpdateMinimumSize();
+}
+
+// However small the window is made, it keeps the input box, three rows of
+// the list and the whole status bar (with the tool bars and menus shown).
+void MainWindow::UpdateMinimumSize() {
+  const bool bothHidden =
+      options_.On(MainOption::FirstToolBarHidden) && options_.On(MainOption::SecondToolBarHidden);
   const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize);
-  setMinimumSize(bothHidden ? std::max(300, 7 * icon) : 400, 4 * icon + 5 + (bothHidden ? 0 : 60));
+  listPane_->setMinimumHeight(kMinimumRows * list_->RowHeight() + 2 * list_->frameWidth());
+  layout()->invalidate();
+  const QSize needed = layout()->minimumSize();
+  setMinimumSize(std::max(bothHidden ? std::max(300, 7 * icon) : 400, needed.width()),
+                 std::max(4 * icon + 5 + (bothHidden ? 0 : 60), needed.height()));
 }
 
 void MainWindow::Layout() {
@@ -305,7 +325,9 @@ void MainWindow::ApplyListColours() {
     const auto stored = StoredListColour(which);
     return stored ? QColor(*stored & 0xFF, (*stored >> 8) & 0xFF, (*stored >> 16) & 0xFF) : fallback;
   };
-  const QPalette palette = list_->palette();
+  // The application's palette: a style change reaches the list's own
+  // palette only after this runs.
+  const QPalette palette = QApplication::palette(list_);
   list_->delegate()->SetSelectionColours(colour(ListColour::SelectionBack, palette.color(QPalette::Highlight)),
                                          colour(ListColour::SelectionText, palette.color(QPalette::HighlightedText)),
                                          !fixedText);
@@ -349,6 +371,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   SaveWindowSettings();
   fonts_.Save();
   event->accept();
+}
+
+// A new style or desktop palette reaches the list's own colours too: rows
+// without a stored colour take the new list background.
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && list_) {
+    ApplyListColours();
+    list_->viewport()->update();
+  }
 }
 
 void MainWindow::SaveWindowSettings() {
@@ -410,8 +442,8 @@ void MainWindow::Poll() {
     polled_ = true;
     input_->selectAll();
   }
-  ShowInPane(keyboardPane_, keyboard_->StateText());
-  ShowInPane(countPane_, entryCount());
+  const bool keyboardChanged = ShowInPane(keyboardPane_, keyboard_->StateText());
+  if (ShowInPane(countPane_, entryCount()) || keyboardChanged) UpdateMinimumSize();
   if (options_.On(MainOption::FillInputFromList) && selectionChanged_) CopyListWordToInput();
   selectionChanged_ = false;
   ShowSelectedEntry();
@@ -458,6 +490,13 @@ void MainWindow::OnEscape() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The wheel over the alphabet scale moves the list as it does over the
+  // rows: one record a notch, the scale following the list.
+  if (watched == scale_ && event->type() == QEvent::Wheel) {
+    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    if (delta != 0) ScrollBy(delta < 0 ? 1 : -1);
+    return true;
+  }
   if (watched == input_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -84,6 +84,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -102,6 +103,7 @@ class MainWindow : public QMainWindow {
   void SizeColumns();
   void ApplyListColours();
   void UpdateToolBars();
+  void UpdateMinimumSize();
   void ApplyAlwaysOnTop();
 
   // The list.
@@ -166,6 +168,7 @@ class MainWindow : public QMainWindow {
 
   QLineEdit* input_ = nullptr;
   QToolButton* pictureButton_ = nullptr;
+  QWidget* listPane_ = nullptr;
   WordListView* list_ = nullptr;
   QScrollBar* scale_ = nullptr;
   QSplitter* splitter_ = nullptr;

@@ -39,10 +39,12 @@ void MainWindowCapture::AddCommands(CommandTable& commands) {
                   CopyFromBox(true);
                   input->setFocus();
                 }});
-  commands.Add({{57634, 120}, [this, input] {
+  commands.Add({{57634, 120},
+                [this, input] {
                   CopyFromBox(false);
                   input->setFocus();
-                }});
+                },
+                {}, {}, QKeySequence::Copy});
   commands.Add({{1000}, [this] { CopyListItem(1000); }, open});
   commands.Add({{32906}, [this] { CopyListItem(32906); }, open});
   commands.Add({{129}, [this] { CaptureSelection(); }, open});
@@ -128,9 +130,12 @@ void MainWindowCapture::CopyFromBox(bool cut) {
 void MainWindowCapture::CopyListItem(int commandId) {
   const int row = window_.list()->SelectedRow();
   if (row < 0 || row >= window_.model().rowCount()) return;
-  const int column = commandId == 1000 ? WordListModel::Translation : WordListModel::Headword;
+  // 1000 copies the Czech side, 32906 the foreign side: which column that
+  // is depends on the direction.
+  const bool czech = commandId == 1000;
   const int direction = window_.options().Direction();
-  const bool czech = (column == WordListModel::Translation) == (direction == 0);
+  const bool czechHeadwords = direction == 1;
+  const int column = czech == czechHeadwords ? WordListModel::Headword : WordListModel::Translation;
   const int language = engine_.LanguageNumber();
   const std::string text =
       ToUtf8(ListItemForClipboard(window_.model().Text(row, column)), CodePageOfSide(language, !czech));

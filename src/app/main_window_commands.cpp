@@ -28,14 +28,20 @@
 #include "platform/settings/autostart.h"
 #include "platform/settings/data_file_search.h"
 #include "platform/settings/settings_keys.h"
+#include "speech/speech_settings.h"
 #include "text/text_helpers.h"
 #include "trainer/pair_export.h"
+#include "widgets/menu_accelerators.h"
 
 namespace vokra {
 namespace {
 
 // Menu titles: message strings 11701.. (menu 117, its sub-menus in order).
 constexpr int kMenuTitle = 11701;
+// The Speech sub-menu of the Options menu, and in it the Voice sub-menu
+// (the synthetic voice's families).
+constexpr int kVoiceMenu = 483000;
+constexpr int kSpeechMenu = 483001;
 
 // Dictionary commands and the language code (message string) each opens.
 constexpr std::pair<int, int> kDictionaryCommands[] = {
@@ -134,9 +140,9 @@ void MainWindow::BuildCommands() {
          },
          {}, [] { return GetSetting(Setting::CheckType) == 0; }});
   c.Add({{32868}, [this] { OpenTypeColourDialog(); }});
-  c.Add({{57670}, [this] { ShowHelp(); }, {}, {}, QKeySequence(Qt::Key_F1)});
+  c.Add({{57670}, [this] { ShowHelp(); }, {}, {}, QKeySequence::HelpContents});
   c.Add({{32856, 57664}, [this] { ShowAbout(); }});
-  c.Add({{32844}, [this] { close(); }});
+  c.Add({{32844}, [this] { close(); }, {}, {}, QKeySequence::Quit});
   c.Add({{182, 32905}, [this] { AddSelectedToTrainer(); }, open});
   c.Add({{480010}, [this] { ExportSelectedPair(ExportFormat::kCsv); }, open});
   c.Add({{480011}, [this] { ExportSelectedPair(ExportFormat::kAnki); }, open});
@@ -164,17 +170,21 @@ void MainWindow::BuildMenus() {
        5000, 32845, 32846, 0, 32999, 33000, 33002, 33003},
       {32848, 32896, 0, 32897, 32839, 32838, 0, 32849, 32869, 32904, 32877},
       {32850, 32935, 32851, 32889, 32943, 32933, 32872, 0, 32886, 33006, 0, 32852, 32867, 32930, 450110, 0, 32940,
-       32998, 32936, 32853, 0, 32901, 32829, 32907, 32913, 32914, 32909, 32910, 32911, 32912, 0, 32905,
+       32998, 32936, 32853, 0, -kSpeechMenu, 0, 32905,
        480010, 480011, 32797},
       {17000, 17001, 59393, 0, 32947, 32949, 32950, 32951, 0, 32847, 32828, 32830, 32887, 32888, 32878,
        32868},
       {57670, 0, 32856}};
+  const std::map<int, std::vector<int>> submenus = {
+      {-kSpeechMenu, {32901, 32829, 0, 32907, 32913, 32914, 0, 32909, 32910, 32911, 32912, -kVoiceMenu}},
+      {-kVoiceMenu, VoiceFamilyCommands()}};
   for (size_t i = 0; i < menus.size(); ++i) {
     QMenu* menu = menuBar()->addMenu(Msg(kMenuTitle + static_cast<int>(i)));
     menu->setObjectName(QStringLiteral("menu%1").arg(kMenuTitle + i));
-    commands_.FillMenu(menu, menus[i]);
+    commands_.FillMenu(menu, menus[i], submenus);
     connect(menu, &QMenu::aboutToShow, this, [this] { commands_.UpdateStates(); });
   }
+  AssignAccelerators(menuBar());
   auto makeBar = [this](int title, const std::vector<int>& ids) {
     auto* bar = addToolBar(Msg(title));
     bar->setObjectName(QStringLiteral("toolBar%1").arg(title));

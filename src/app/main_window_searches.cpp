@@ -32,7 +32,7 @@ MainWindowSearches::MainWindowSearches(MainWindow& window, CDictEngine& engine)
 void MainWindowSearches::AddCommands(CommandTable& commands) {
   auto open = [this] { return engine_.IsOpen(); };
   commands.Add({{131, 32849}, [this] { BuildGeneratedList(); }, open});
-  commands.Add({{134, 32869}, [this] { SearchList(); }, open});
+  commands.Add({{134, 32869}, [this] { SearchList(); }, open, {}, QKeySequence::Find});
   commands.Add({{32904}, [this] { SearchByType(); }, open});
   commands.Add({{1200, 32876}, [this] { ShowHistory(); }, open});
 }

@@ -27,7 +27,13 @@ void WordListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   // so that dark styles keep such rows readable.
   const bool ownColour = typeColour.isValid() && typeColour.value<QColor>() != QColor(Qt::black);
   QColor text = ownColour ? typeColour.value<QColor>() : option.palette.color(QPalette::Text);
+  // A type colour too close to the row's background gives way: black on
+  // light rows, the style's light text on dark ones.
   if (back.lightness() > 128 && text.lightness() > 160) text = Qt::black;
+  if (back.lightness() <= 128 && text.lightness() < 100) {
+    const QColor light = option.palette.color(QPalette::Text);
+    text = light.lightness() > 160 ? light : QColor(Qt::white);
+  }
   if (selected) {
     back = selectionBack_.isValid() ? selectionBack_ : option.palette.color(QPalette::Highlight);
     if (selectionTextFixed_ || !ownColour)

@@ -9,6 +9,7 @@
 #include "app/qt_text.h"
 #include "keyboard/keyboard_operations.h"
 #include "platform/settings/settings_keys.h"
+#include "widgets/small_dialog.h"
 
 namespace vokra {
 namespace {
@@ -39,6 +40,7 @@ WordTypeDialog::WordTypeDialog(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   column->addWidget(buttons);
+  MakeSmallDialog(this);
 }
 
 void WordTypeDialog::SetChoice(const WordTypeChoice& choice) {

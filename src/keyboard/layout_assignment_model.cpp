@@ -16,6 +16,9 @@ constexpr int kFirstLayoutNameString = 7000;
 constexpr int kFirstLanguageCodeString = 2000;
 constexpr int kCaptionBeforeLanguage = 3002;
 constexpr int kCaptionBeforeLayout = 3003;
+// Language names by language number: as listed, and as the caption uses them.
+constexpr int kFirstLanguageNameString = 483100;
+constexpr int kFirstCaptionLanguageString = 483120;
 
 // Language identifiers with a name of their own (message string 7000 + i).
 constexpr uint16_t kKnownLanguageIds[] = {
@@ -52,7 +55,9 @@ LayoutAssignmentModel::LayoutAssignmentModel(const ProfileFile& profile, const S
 }
 
 std::string LayoutAssignmentModel::LanguageName(int row) const {
-  return MessageString(kFirstLanguageCodeString + LayoutAssignments::LanguageOfEntry(row));
+  const int language = LayoutAssignments::LanguageOfEntry(row);
+  const std::string& name = MessageString(kFirstLanguageNameString + language);
+  return name.empty() ? MessageString(kFirstLanguageCodeString + language) : name;
 }
 
 void LayoutAssignmentModel::SelectLanguage(int row) {
@@ -75,7 +80,10 @@ void LayoutAssignmentModel::SelectLayout(int row) {
 
 std::string LayoutAssignmentModel::Caption() const {
   const std::string layout = layout_ ? LayoutName(*layout_) : std::string();
-  return MessageString(kCaptionBeforeLanguage) + " " + ToLowerCEPrefix(LanguageName(language_), 1) + " " +
+  const std::string& language =
+      MessageString(kFirstCaptionLanguageString + LayoutAssignments::LanguageOfEntry(language_));
+  return MessageString(kCaptionBeforeLanguage) + " " +
+         (language.empty() ? ToLowerCEPrefix(LanguageName(language_), 1) : language) + " " +
          MessageString(kCaptionBeforeLayout) + " " + layout;
 }
 

@@ -28,7 +28,9 @@ class LayoutAssignmentModel {
   LayoutAssignmentModel(const ProfileFile& profile, const SystemLayouts* layouts);
 
   int LanguageCount() const { return assignments_.Size(); }
-  // The language code of a row (message string 2000 + language number).
+  // The language of a row by name (message string 483100 + language
+  // number; its code, message string 2000 + number, when the catalog has
+  // no name).
   std::string LanguageName(int row) const;
   int LayoutCount() const { return static_cast<int>(installed_.size()); }
   std::string LayoutName(int row) const { return LayoutLanguageName(installed_.at(row)); }
@@ -41,7 +43,9 @@ class LayoutAssignmentModel {
   // Selects a layout and assigns its language identifier to the selected
   // language.
   void SelectLayout(int row);
-  // "<3002> <language, first letter lowered> <3003> <layout name>".
+  // "<3002> <language> <3003> <layout name>", the language as the caption
+  // names it (message string 483120 + language number; without one, the
+  // listed name with its first letter lowered).
   std::string Caption() const;
 
   const LayoutAssignments& assignments() const { return assignments_; }

@@ -126,6 +126,12 @@ bool IsSpeechSettingCommand(int commandId) {
   return ModeCommandOf(commandId) || SpeakerOf(commandId) || FamilyCommandOf(commandId);
 }
 
+std::vector<int> VoiceFamilyCommands() {
+  std::vector<int> ids;
+  for (const FamilyCommand& command : kFamilyCommands) ids.push_back(command.id);
+  return ids;
+}
+
 std::vector<int> SpeechSettingCommands() {
   std::vector<int> ids;
   for (const ModeCommand& command : kModeCommands) ids.push_back(command.id);

@@ -46,5 +46,7 @@ bool IsSpeechSettingChecked(int commandId, const SpeechSettings& settings);
 bool IsSpeechSettingCommand(int commandId);
 // Every mode, speaker and family command, in menu order.
 std::vector<int> SpeechSettingCommands();
+// The family commands alone (the Voice sub-menu), in menu order.
+std::vector<int> VoiceFamilyCommands();
 
 }  // namespace vokra

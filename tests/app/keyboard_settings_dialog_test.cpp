@@ -136,9 +136,11 @@ TEST_F(KeyboardDialogTest, LayoutAssignmentChoosesStoresAndHandsOver) {
   ASSERT_EQ(dialog.layouts()->count(), 4);
   EXPECT_EQ(dialog.layouts()->item(1)->text(), QStringLiteral("Czech"));
   EXPECT_EQ(dialog.layouts()->item(3)->text(), QStringLiteral("439"));  // not a known language
-  EXPECT_EQ(dialog.languages()->item(0)->text(), QStringLiteral("CZ"));
+  // Languages by name, as the catalog gives them.
+  EXPECT_EQ(dialog.languages()->item(0)->text(), QStringLiteral("Czech"));
+  EXPECT_EQ(dialog.languages()->item(2)->text(), QStringLiteral("German"));
   dialog.layouts()->setCurrentRow(1);
-  EXPECT_EQ(dialog.caption(), QStringLiteral("For cZ use the layout Czech"));
+  EXPECT_EQ(dialog.caption(), QStringLiteral("For Czech use the layout Czech"));
   dialog.languages()->setCurrentRow(2);  // DE
   dialog.layouts()->setCurrentRow(2);
   dialog.accept();

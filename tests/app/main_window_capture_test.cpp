@@ -168,6 +168,16 @@ TEST_F(MainWindowCaptureTest, ListWordsLeaveWithTheirCzechLetters) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kůň"));
   window_->commands().Run(32906);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("horse"));
+
+  // With Czech headwords each command still copies the side it names.
+  window_->commands().Run(32838);
+  window_->input()->setText(QStringLiteral("kůň"));
+  window_->LookupInput(true);
+  ASSERT_EQ(Headword(window_->list()->SelectedRow()), QStringLiteral("kůň"));
+  window_->commands().Run(1000);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kůň"));
+  window_->commands().Run(32906);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("horse"));
 }
 
 }  // namespace

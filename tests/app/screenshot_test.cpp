@@ -1,24 +1,33 @@
 // Pictures of the window for the README: each visual style in Czech and
-// each interface language in the default style, over the full dictionary.
+// each interface language in the default style, over the full dictionary;
+// the dark style in every list, the Voice sub-menu and the help window
+// where it opens.
 // Runs only when VOKRA_SCREENSHOTS names the output folder and
 // VOKRA_SCREENSHOT_DATA the folder holding ENCZ.DBF.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
 #include <QPixmap>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/help_window.h"
 #include "app/main_window.h"
+#include "app/results_window.h"
 #include "app/skins.h"
 #include "dictionary/set/dict_engine.h"
 #include "platform/message_sink.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
+#include "presentation/ui/find_dialog.h"
+#include "support/desktop_picture.h"
 #include "support/fixtures.h"
 #include "text/codepage.h"
+#include "when_open.h"
 
 namespace vokra {
 namespace {
@@ -62,6 +71,87 @@ TEST(ScreenshotTest, EachStyleAndLanguage) {
     window.close();
   }
   ApplySkin(kDefaultSkin);
+  unsetenv("VOKRADIR");
+  SetMessages(nullptr);
+  Profile().setPath(saved);
+}
+
+TEST(ScreenshotTest, DarkListsVoiceMenuAndHelpPlace) {
+  const char* out = std::getenv("VOKRA_SCREENSHOTS");
+  const char* data = std::getenv("VOKRA_SCREENSHOT_DATA");
+  if (!out || !data) GTEST_SKIP() << "VOKRA_SCREENSHOTS and VOKRA_SCREENSHOT_DATA not set";
+  test::ScratchDir dir;
+  const std::filesystem::path saved = Profile().path();
+  Profile().setPath(dir / "vokra.INI");
+  RecordingMessageSink sink;
+  SetMessages(&sink);
+  setenv("VOKRADIR", data, 1);
+  std::filesystem::create_directories(out);
+  LoadInterfaceLanguage("EN", [](const std::string& utf8) { return FromUtf8(utf8, CodePage::Cp1250); });
+  auto save = [out](const QImage& image, const char* name) {
+    EXPECT_TRUE(image.save(QString::fromStdString(std::string(out) + "/" + name)));
+  };
+  ASSERT_TRUE(ApplySkin(kDefaultSkin));
+  CDictEngine engine;
+  MainWindowStart start;
+  start.languageCode = "EN";
+  start.word = "house";
+  MainWindow window(engine, start);
+  window.resize(560, 420);
+  window.move(20, 20);
+  window.show();
+  window.Started();
+  QTest::qWait(400);
+
+  // The dark style chosen from the default one: the word list, the result
+  // list and the found sentences.
+  window.commands().Run(32951);
+  QTest::qWait(100);
+  test::WhenOpen<ResultsWindow>([&](ResultsWindow& results) {
+    results.move(window.frameGeometry().right() - 200, window.y() + 120);
+    QTest::qWait(100);
+    save(test::DesktopPicture({&window, &results}), "dark-EN-result-list.png");
+    results.reject();
+  });
+  window.commands().Run(134);
+  test::WhenOpen<CFindDialog>([&](CFindDialog& sentences) {
+    sentences.resize(520, 300);
+    sentences.move(window.frameGeometry().right() - 240, window.y() + 160);
+    QTest::qWait(200);
+    save(test::DesktopPicture({&window, &sentences}), "dark-EN-found-sentences.png");
+    sentences.reject();
+  });
+  window.commands().Run(32877);
+  window.commands().Run(32949);
+  QTest::qWait(100);
+
+  // The Voice sub-menu of the Options menu, Voice 3 chosen.
+  window.commands().Run(32917);
+  auto* options = window.findChild<QMenu*>(QStringLiteral("menu11704"));
+  auto* voices = window.findChild<QMenu*>(QStringLiteral("menu483000"));
+  ASSERT_TRUE(options && voices);
+  options->popup(window.mapToGlobal(QPoint(120, 0)));
+  QTest::qWait(100);
+  voices->popup(options->geometry().topRight() + QPoint(0, options->actionGeometry(voices->menuAction()).top()));
+  options->setActiveAction(voices->menuAction());
+  QTest::qWait(100);
+  save(test::DesktopPicture({&window, options, voices}), "voice-menu-EN.png");
+  voices->hide();
+  options->hide();
+  window.commands().Run(32917);
+
+  // F1 with the main window at the screen's right edge: the help window
+  // opens whole on the screen.
+  const QRect screen = window.screen()->availableGeometry();
+  window.move(screen.right() - window.frameGeometry().width() - 10, screen.top() + 30);
+  QTest::qWait(50);
+  window.commands().Run(57670);
+  if (HelpWindow* help = HelpWindow::Current()) {
+    QTest::qWait(200);
+    save(test::DesktopPicture({&window, help}, window.screen()->geometry()), "help-placed-EN.png");
+    help->close();
+  }
+  window.close();
   unsetenv("VOKRADIR");
   SetMessages(nullptr);
   Profile().setPath(saved);

@@ -21,6 +21,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/results_window.h"
 #include "small_set.h"
@@ -154,8 +155,8 @@ TEST_F(TrainerExportTest, TrainerDialogLinksToItsHelpPage) {
     highlight = link->palette().color(QPalette::Highlight);
     QTest::mouseClick(link, Qt::LeftButton);
     for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* help = qobject_cast<QTextBrowser*>(widget); help && help->isVisible()) {
-        page = help->source().fileName();
+      if (auto* help = qobject_cast<HelpWindow*>(widget); help && help->isVisible()) {
+        page = help->browser()->source().fileName();
         help->close();
       }
     dialog->reject();

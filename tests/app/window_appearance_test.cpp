@@ -1,9 +1,11 @@
 // How the window looks and explains itself, offscreen: the type colour
 // dialog and the font dialog (what they store and what the list then
-// shows), the thumb tip of the alphabet scale, the type tip, the tool-bar
-// pictures and the picture button.
+// shows), the styles (every list readable in each), the thumb tip and the
+// wheel of the alphabet scale, the type tip, the tool-bar pictures and the
+// picture button.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QLabel>
@@ -14,8 +16,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <QFontDatabase>
 
 #include "app/font_text.h"
+#include "app/results_window.h"
 #include "app/list_colours.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
@@ -25,6 +30,8 @@
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "small_set.h"
+#include "support/contrast.h"
+#include "when_open.h"
 
 namespace vokra {
 namespace {
@@ -152,6 +159,109 @@ TEST_F(WindowAppearanceTest, FontChosenBeforeCancelIsKeptAndWrittenAtClose) {
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->face, "DejaVu Serif");
   EXPECT_EQ(stored->size, 11);
+}
+
+// Opening the chooser and confirming it without a change keeps the font as
+// it was, whatever styles its family has; the chooser offers only what the
+// stored font keeps (face, size, bold, italic).
+TEST_F(WindowAppearanceTest, FontChooserConfirmedUnchangedKeepsTheFont) {
+  for (const char* family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"}) {
+    if (!QFontDatabase::families().contains(QLatin1String(family))) continue;
+    for (const char* stored : {"%1,11,0,0,238", "%1,12,1,0,238", "%1,10,0,1,238", "%1,14,1,1,238"}) {
+      const QString text = QString::fromLatin1(stored).arg(QLatin1String(family));
+      Profile().WriteProfileString("DisplayFonts", "EN", text.toStdString());
+      window_ = Open();
+      bool effectsOffered = true;
+      test::AnswerModal<QDialog>(
+          [&](QDialog* dialog) {
+            auto* records = dialog->findChild<QListWidget*>(QStringLiteral("fontRecords"));
+            for (int row = 0; row < records->count(); ++row)
+              if (records->item(row)->text().startsWith(QStringLiteral("EN\t"))) records->setCurrentRow(row);
+            test::AnswerModal<QFontDialog>([&](QFontDialog* chooser) {
+              effectsOffered = false;
+              for (QCheckBox* box : chooser->findChildren<QCheckBox*>())
+                if (box->isVisibleTo(chooser)) effectsOffered = true;
+              chooser->accept();
+            });
+            dialog->findChild<QPushButton*>(QStringLiteral("chooseFont"))->click();
+            dialog->accept();
+          },
+          QStringLiteral("fontDialog"));
+      window_->commands().Run(32847);
+      EXPECT_EQ(QString::fromStdString(Profile().GetProfileString("DisplayFonts", "EN", "")), text);
+      EXPECT_FALSE(effectsOffered) << text.toStdString();
+      EXPECT_EQ(window_->list()->delegate()->FontOf(WordListModel::Headword).italic(), text.endsWith("1,238"))
+          << text.toStdString();
+    }
+  }
+}
+
+// Each style, reached from each other one: the text of the word list and
+// of the result list stands out from its background (at least 4.5:1), and
+// the dark style is dark in both.
+TEST_F(WindowAppearanceTest, EveryStyleKeepsTheListsReadable) {
+  const std::pair<int, const char*> styles[] = {{32951, "dark"}, {32947, "classic"}, {32949, "default"}, {32950, "blue"}};
+  window_->input()->setText(QStringLiteral("dog"));
+  window_->LookupInput(true);
+  auto rowArea = [](QTableView* view, int row) {
+    QRect area;
+    for (int column = 0; column < 2; ++column) area |= view->visualRect(view->model()->index(row, column));
+    return area;
+  };
+  auto expectReadable = [&](QTableView* view, int row, const std::string& what, bool dark) {
+    const test::DrawnContrast drawn = test::MeasureDrawnContrast(view->viewport()->grab().toImage(), rowArea(view, row));
+    EXPECT_GE(drawn.ratio, 4.5) << what << ": " << drawn.text.name().toStdString() << " on "
+                                << drawn.background.name().toStdString();
+    if (dark) EXPECT_LT(test::RelativeLuminance(drawn.background), 0.1) << what;
+    else EXPECT_GT(test::RelativeLuminance(drawn.background), 0.4) << what;
+  };
+  for (const auto& [from, fromName] : styles) {
+    for (const auto& [to, toName] : styles) {
+      window_->commands().Run(from);
+      window_->commands().Run(to);
+      const std::string what = std::string(fromName) + " then " + toName;
+      const bool dark = to == 32951;
+      expectReadable(window_->list(), 1, "word list, " + what, dark);
+      if (from != 32951 && to != 32951 && from != to) continue;  // the result list: with the dark style
+      test::WhenOpen<ResultsWindow>([&](ResultsWindow& results) {
+        expectReadable(results.view(), 1, "result list, " + what, dark);
+        results.reject();
+      });
+      window_->commands().Run(134);
+    }
+  }
+  window_->commands().Run(32949);
+}
+
+TEST_F(WindowAppearanceTest, WheelMovesOneRecordANotchOverTheRowsAndOverTheScale) {
+  auto* scale = window_->findChild<QScrollBar*>(QStringLiteral("alphabetScale"));
+  ASSERT_NE(scale, nullptr);
+  window_->input()->setText(QStringLiteral("cat"));
+  window_->LookupInput(true);
+  auto wheel = [](QWidget* target, int delta) {
+    const QPoint at(target->width() / 2, target->height() / 2);
+    QWheelEvent event(at, target->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+  };
+  QWidget* rows = window_->list()->viewport();
+  wheel(rows, -120);
+  ASSERT_EQ(Cell(0, WordListModel::Headword), QStringLiteral("dog"));
+  const int dogPosition = scale->value();
+  wheel(rows, 120);
+  ASSERT_EQ(Cell(0, WordListModel::Headword), QStringLiteral("cat"));
+  const int catPosition = scale->value();
+  ASSERT_NE(dogPosition, catPosition);
+
+  wheel(scale, -120);
+  EXPECT_EQ(Cell(0, WordListModel::Headword), QStringLiteral("dog"));
+  EXPECT_EQ(scale->value(), dogPosition);
+  wheel(scale, -120);
+  EXPECT_EQ(Cell(0, WordListModel::Headword), QStringLiteral("dogma"));
+  wheel(scale, 120);
+  wheel(scale, 120);
+  EXPECT_EQ(Cell(0, WordListModel::Headword), QStringLiteral("cat"));
+  EXPECT_EQ(scale->value(), catPosition);
 }
 
 TEST_F(WindowAppearanceTest, ThumbTipNamesTheLabelAndReleaseGoesThere) {

@@ -33,6 +33,10 @@ class AssignmentModel : public testing::Test {
     Catalog().Set(3003, "typed with");
     Catalog().Set(7032, "English");
     Catalog().Set(7026, "German");
+    for (const auto& [language, name] : {std::pair{0, "Czech"}, std::pair{2, "English"}, std::pair{3, "German"}}) {
+      Catalog().Set(483100 + language, name);
+      Catalog().Set(483120 + language, name);
+    }
   }
   test::ScratchDir dir_;
   ProfileFile profile_{dir_ / "vokra.ini"};
@@ -42,19 +46,19 @@ class AssignmentModel : public testing::Test {
 TEST_F(AssignmentModel, SelectionsFollowAndSetTheAssignments) {
   LayoutAssignmentModel model(profile_, &layouts_);
   ASSERT_EQ(model.LanguageCount(), 14);
-  EXPECT_EQ(model.LanguageName(0), "CZ");
-  EXPECT_EQ(model.LanguageName(1), "EN");
+  EXPECT_EQ(model.LanguageName(0), "Czech");
+  EXPECT_EQ(model.LanguageName(1), "English");
   EXPECT_EQ(model.SelectedLanguage(), 0);
   EXPECT_EQ(model.SelectedLayout(), 1) << "the first layout of Czech";
 
   model.SelectLanguage(1);
   EXPECT_EQ(model.SelectedLayout(), 0);
-  EXPECT_EQ(model.Caption(), "Language eN typed with English");
+  EXPECT_EQ(model.Caption(), "Language English typed with English");
   model.SelectLanguage(2);  // German: no assignment, the layout stays
   EXPECT_EQ(model.SelectedLayout(), 0);
   model.SelectLayout(2);
   EXPECT_EQ(model.assignments().IdForLanguage(3), 0x0407);
-  EXPECT_EQ(model.Caption(), "Language dE typed with German");
+  EXPECT_EQ(model.Caption(), "Language German typed with German");
   model.SelectLayout(99);  // out of range: nothing changes
   model.SelectLanguage(-1);
   EXPECT_EQ(model.SelectedLanguage(), 2);
@@ -78,7 +82,7 @@ TEST_F(AssignmentModel, WithoutInstalledLayouts) {
   LayoutAssignmentModel model(profile_, nullptr);
   EXPECT_EQ(model.LayoutCount(), 0);
   EXPECT_EQ(model.SelectedLayout(), std::nullopt);
-  EXPECT_EQ(model.Caption(), "Language cZ typed with ");
+  EXPECT_EQ(model.Caption(), "Language Czech typed with ");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include "editing/spell_dictionary.h"
 #include "editing/spelling_files.h"
@@ -16,6 +15,7 @@
 #include "platform/folders.h"
 #include "platform/messages.h"
 #include "widgets/wait_cursor.h"
+#include "widgets/window_placement.h"
 
 namespace vokra {
 namespace {
@@ -115,14 +115,7 @@ void SpellDialog::FillSuggestions() {
 }
 
 void SpellDialog::PlaceBelowField() {
-  const QRect control(field_->mapToGlobal(QPoint(0, 0)), field_->size());
-  const QScreen* screen = field_->screen();
-  const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  const QSize size = sizeHint();
-  QPoint place = control.bottomLeft() + QPoint(0, 1);
-  if (place.y() + size.height() > desktop.bottom() && control.top() - size.height() >= desktop.top())
-    place.setY(control.top() - size.height());
-  move(place);
+  PlaceBelow(this, QRect(field_->mapToGlobal(QPoint(0, 0)), field_->size()));
 }
 
 void SpellDialog::Continue() {

@@ -22,6 +22,26 @@ namespace {
 CFindView* g_current = nullptr;
 
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+Colour FromQColor(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
+
+// The colours the view draws in: the stored set, except that under a dark
+// palette the colours nobody changed from their light defaults become their
+// dark counterparts (the window's background and text, lighter marks).
+FindColourSet ShownColours(const QPalette& palette) {
+  FindColourSet colours = FindColours();
+  if (palette.color(QPalette::Base).lightness() >= 128) return colours;
+  const FindColourSet defaults = DefaultFindColours();
+  const std::pair<int, Colour> dark[] = {
+      {kColourBackground, FromQColor(palette.color(QPalette::Base))},
+      {kColourText1, FromQColor(palette.color(QPalette::Text))},
+      {kColourWord, Rgb(0xFF, 0x7A, 0x7A)},
+      {kColourText2, Rgb(0x8A, 0xB8, 0xFF)},
+      {kColourSyn, Rgb(0x7C, 0xD9, 0x7C)},
+  };
+  for (const auto& [slot, colour] : dark)
+    if (colours[slot] == defaults[slot]) colours[slot] = colour;
+  return colours;
+}
 
 }  // namespace
 
@@ -284,7 +304,7 @@ SelectedSpan CFindView::SelectedPartOf(const FindRun& run, int top, int lineHeig
 }
 
 void CFindView::PaintRuns(QPainter* painter, bool collecting) {
-  const FindColourSet& colours = FindColours();
+  const FindColourSet colours = ShownColours(palette());
   if (painter && erase_) painter->fillRect(rect(), ToQColor(colours[kColourBackground]));
   const CFindSelection& s = collection_->selection;
   breakPending_ = false;
@@ -311,7 +331,7 @@ void CFindView::PaintRun(QPainter* painter, const FindRun& run, int top, int lin
     s.copyText += run.bytes.substr(static_cast<size_t>(span.from), static_cast<size_t>(span.to - span.from));
   }
   if (!painter) return;
-  const FindColourSet& colours = FindColours();
+  const FindColourSet colours = ShownColours(palette());
   const QColor background = ToQColor(colours[kColourBackground]);
   const QColor text = ToQColor(colours[run.colour]);
   painter->setFont(fonts_.Font(run.font));

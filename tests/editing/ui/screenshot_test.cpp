@@ -14,6 +14,7 @@
 #include "editing/ui/spell_dialog.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
+#include "support/desktop_picture.h"
 #include "support/fixtures.h"
 
 namespace vokra {
@@ -54,6 +55,23 @@ TEST(EditingScreenshots, EditorAndSpellDialogInCzechAndEnglish) {
     ASSERT_TRUE(checker.FindNextMisspelled());
     SpellDialog dialog(checker, &field, CodePage::Cp1250);
     Save(dialog, std::string(out) + "/spell-" + catalog + ".png");
+
+    // Where it opens: below the field it checks, over the editor's buttons.
+    QLineEdit* translation = editor.Field(EditorFields::Translation);
+    translation->setText(QStringLiteral("a dog that barks at the neighbors' catt"));
+    editor.move(30, 30);
+    editor.show();
+    QTest::qWait(50);
+    FieldChecker placed(*dictionary, {}, translation->text().toStdString(), 240);
+    ASSERT_TRUE(placed.FindNextMisspelled());
+    SpellDialog below(placed, translation, CodePage::Cp1250);
+    below.PlaceBelowField();
+    below.show();
+    QTest::qWait(100);
+    ASSERT_TRUE(test::DesktopPicture({&editor, &below})
+                    .save(QString::fromStdString(std::string(out) + "/spell-below-field-" + catalog + ".png")));
+    below.hide();
+    editor.hide();
   }
   LoadInterfaceLanguage("EN", [](const std::string& utf8) { return FromUtf8(utf8, CodePage::Cp1250); });
   Profile().setPath(saved);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QScreen>
 
 #include "editing/spell_dictionary.h"
 #include "editing/ui/spell_dialog.h"
@@ -13,6 +14,7 @@
 #include "platform/settings/settings_keys.h"
 #include "../spell_test_support.h"
 #include "support/fixtures.h"
+#include "widgets/window_placement.h"
 
 namespace vokra {
 namespace {
@@ -61,6 +63,31 @@ TEST_F(SpellDialogTest, ChangeAndChangeAllFixTheField) {
   dialog.ChangeWord();
   EXPECT_EQ(dialog.result(), QDialog::Accepted) << "no unknown word left";
   EXPECT_EQ(field_.text(), QStringLiteral("velký pes a pes, kočka"));
+}
+
+// The dialog never covers the word it asks about: it opens below the
+// field, or above it when the screen ends first, and whole.
+TEST_F(SpellDialogTest, OpensBelowTheFieldOrAboveItNeverOverIt) {
+  auto checker = Check(QStringLiteral("velký pse"));
+  const QRect screen = field_.screen()->availableGeometry();
+  // The field's window stands for the main window, whose frame tells the
+  // dialog's frame before the dialog is shown.
+  InstallWindowPlacement(&field_);
+  for (int top : {screen.top() + 30, screen.bottom() - 40}) {
+    field_.setGeometry(screen.left() + 40, top, 300, 24);
+    field_.show();
+    const QRect field(field_.mapToGlobal(QPoint(0, 0)), field_.size());
+    SpellDialog dialog(*checker, &field_, CodePage::Cp1250);
+    dialog.PlaceBelowField();
+    dialog.show();
+    const QRect frame = dialog.frameGeometry();
+    EXPECT_FALSE(frame.intersects(field)) << "field at " << top;
+    EXPECT_TRUE(screen.contains(frame)) << "field at " << top;
+    if (top < screen.center().y()) EXPECT_GT(frame.top(), field.bottom());
+    else EXPECT_LT(frame.bottom(), field.top());
+    dialog.hide();
+  }
+  field_.hide();
 }
 
 TEST_F(SpellDialogTest, IgnoreAllAndAddHoldForLaterFields) {

@@ -3,10 +3,13 @@
 // accessible text, and collections no search would make.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QPalette>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -14,6 +17,7 @@
 #include "find_test_support.h"
 #include "presentation/hit_style.h"
 #include "presentation/ui/find_selection.h"
+#include "support/contrast.h"
 
 namespace vokra::test {
 namespace {
@@ -143,6 +147,31 @@ TEST_F(FindViewTest, ColoursAndFontsFollowThePaletteOfTheBlock) {
       }
     EXPECT_GT(red, 10) << "group " << k.group;
     EXPECT_EQ(image.pixelColor(view->width() - 2, view->height() - 2), QColor(Qt::white));
+  }
+}
+
+// Under a dark palette the view is dark too, and its text stays readable
+// (at least 4.5:1) under both.
+TEST_F(FindViewTest, ADarkPaletteDrawsADarkViewWithReadableText) {
+  auto collection = MakeCollection({{"my house", {{3, 5}}, 2, "dum"}});
+  for (bool dark : {false, true}) {
+    auto view = MakeView(*collection, 400, 100);
+    if (dark) {
+      QPalette palette = view->palette();
+      palette.setColor(QPalette::Base, QColor(0x1E, 0x1F, 0x22));
+      palette.setColor(QPalette::Window, QColor(0x2B, 0x2D, 0x30));
+      palette.setColor(QPalette::Text, QColor(0xE6, 0xE6, 0xE6));
+      view->setPalette(palette);
+    }
+    const FindBlockLayout& block = view->layout().Block(0);
+    const auto my = std::find_if(block.runs.begin(), block.runs.end(),
+                                 [](const FindRun& run) { return run.text == QLatin1String("my"); });
+    ASSERT_NE(my, block.runs.end());
+    const QRect area(my->x, my->bottom - block.lineHeight - view->ScrollPosition(), my->width, block.lineHeight);
+    const DrawnContrast drawn = MeasureDrawnContrast(view->grab().toImage(), area);
+    EXPECT_GE(drawn.ratio, 4.5) << (dark ? "dark" : "light");
+    if (dark) EXPECT_LT(RelativeLuminance(drawn.background), 0.1);
+    else EXPECT_EQ(drawn.background, QColor(Qt::white));
   }
 }
 
