@@ -23,6 +23,8 @@ constexpr int kNothingFound = 1003;
 constexpr int kFoundTitle = 1004;
 constexpr int kGeneratedTitle = 1005;
 constexpr int kHistoryTitle = 61233;
+// A scan that ends sooner shows no progress window at all.
+constexpr int kProgressAfterMs = 300;
 
 }  // namespace
 
@@ -151,7 +153,7 @@ std::vector<ResultRow> MainWindowSearches::Scan(const ListSearchRequest& request
   if (!HasSomethingToFind(request)) return {};
   const WaitCursor wait;
   ProgressWindow progress(&window_);
-  progress.Open();
+  progress.OpenAfter(kProgressAfterMs);
   engine_.SetPump(&progress);
   ++scans_;
   std::vector<ResultRow> rows = RunListSearch(

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -39,10 +40,46 @@ ProgressWindow::ProgressWindow(QWidget* parent, const ProgressTexts& texts) : QD
 }
 
 void ProgressWindow::Open() {
+  Hold(false);
+  showAfterMs_ = -1;
   show();
   raise();
   activateWindow();
   Show();
+}
+
+void ProgressWindow::OpenAfter(int ms) {
+  showAfterMs_ = ms;
+  started_.start();
+  clock_.start();
+  Hold(true);
+}
+
+void ProgressWindow::Hold(bool on) {
+  if (on == holding_) return;
+  holding_ = on;
+  if (on)
+    qApp->installEventFilter(this);
+  else
+    qApp->removeEventFilter(this);
+}
+
+bool ProgressWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) stopped_ = true;
+      return true;
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+      return true;
+    default:
+      return QDialog::eventFilter(watched, event);
+  }
 }
 
 void ProgressWindow::ShowPercent(int percent) {
@@ -58,11 +95,22 @@ void ProgressWindow::Show() {
 }
 
 bool ProgressWindow::Poll() {
-  if (++polls_ % kClockEveryPolls == 0 && clock_.elapsed() >= kEventsEveryMs) Show();
+  if (++polls_ % kClockEveryPolls == 0 && clock_.elapsed() >= kEventsEveryMs) {
+    if (showAfterMs_ >= 0 && started_.elapsed() >= showAfterMs_) Open();
+    else Show();
+  }
   return stopped_;
 }
 
 void ProgressWindow::Finish() {
+  if (showAfterMs_ >= 0) {
+    // Never shown: the input that came meanwhile is taken here, as the
+    // window would have taken it.
+    QApplication::processEvents();
+    Hold(false);
+    showAfterMs_ = -1;
+    return;
+  }
   Show();
   hide();
 }

@@ -30,6 +30,11 @@ class ProgressWindow : public QDialog, public Pump {
 
   // Shows the window and lets it paint.
   void Open();
+  // Starts the work without the window: it appears only when the work is
+  // still running after `ms` milliseconds. Until then the program takes no
+  // input either (polls swallow it), and Escape stops the work as the
+  // window's would.
+  void OpenAfter(int ms);
   void SetPercent(int percent) { percent_ = percent; }
   // Shows percent at once, for work that tells its progress only now and then.
   void ShowPercent(int percent);
@@ -43,9 +48,11 @@ class ProgressWindow : public QDialog, public Pump {
  protected:
   void reject() override;  // Escape
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Show();
+  void Hold(bool on);
 
   QLabel* count_ = nullptr;
   QProgressBar* bar_ = nullptr;
@@ -54,6 +61,9 @@ class ProgressWindow : public QDialog, public Pump {
   int percent_ = 0;
   long found_ = 0;
   bool stopped_ = false;
+  int showAfterMs_ = -1;  // while hidden: when to appear (-1: shown or never)
+  QElapsedTimer started_;
+  bool holding_ = false;  // input of the whole program filtered out
 };
 
 }  // namespace vokra

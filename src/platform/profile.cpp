@@ -1,5 +1,7 @@
 #include "platform/profile.h"
 
+#include "platform/file_stamp.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -189,13 +191,7 @@ namespace {
 // this much older than the reading (more than the file times' granularity).
 constexpr long long kSettledNs = 50'000'000;
 
-long long Nanoseconds(const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; }
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
-         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
-}
+bool SameFile(const struct stat& a, const struct stat& b) { return StampOf(a) == StampOf(b); }
 
 // Writes to a temporary file beside the target, syncs it and renames it over
 // the target: a crash leaves either the old or the new file, never half.

@@ -436,6 +436,25 @@ TEST_F(ListSearchesTest, EscapeInTheProgressWindowEndsTheScan) {
   EXPECT_EQ(RunListSearch(engine_, request).size(), 50u);  // "NUMLIST" caps a whole scan
 }
 
+// A scan that ends before the window's time shows nothing; until then the
+// program takes no input, and Escape still stops the scan.
+TEST_F(ListSearchesTest, ProgressWindowWaitsAndHoldsInputUntilItsTime) {
+  QLineEdit box;
+  box.show();
+  ProgressWindow progress;
+  progress.OpenAfter(60000);
+  QTest::keyClick(&box, Qt::Key_B);
+  EXPECT_EQ(box.text(), QString()) << "input reached the program during the scan";
+  EXPECT_FALSE(progress.Stopped());
+  QTest::keyClick(&box, Qt::Key_Escape);
+  EXPECT_TRUE(progress.Stopped());
+  EXPECT_TRUE(progress.Poll());
+  progress.Finish();
+  EXPECT_FALSE(progress.isVisible());
+  QTest::keyClick(&box, Qt::Key_A);
+  EXPECT_EQ(box.text(), QStringLiteral("a")) << "input held after the scan";
+}
+
 // Pictures of the three result windows for the README, over the full
 // dictionary: when VOKRA_SCREENSHOTS names the output folder and
 // VOKRA_SCREENSHOT_DATA the folder holding ENCZ.DBF.

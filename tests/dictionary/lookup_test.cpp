@@ -1,6 +1,8 @@
 // Headword lookup, moves in dictionary order, homograph order and scans.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <random>
 #include <set>
 
@@ -396,6 +398,108 @@ TEST_F(Lookup, ListSearchPatternsAndRestsOfLongHeadwords) {
     found.push_back(engine.ScanRecordNumber());
   engine.ScanEnd();
   EXPECT_EQ(found, (std::vector<long>{longOne, longOne + 2, added}));
+}
+
+// The scans run over the headword copy unless told to read the table: both
+// must find the same records and tell the same progress, for every kind of
+// text a user can type.
+TEST_F(Lookup, HeadwordCopyFindsWhatTheTableScanFinds) {
+  const std::string path = CreateSet(dir_.path());
+  CDictEngine engine;
+  ASSERT_TRUE(engine.OpenSet("EN", path, 0, 0));
+  std::mt19937 random(3);
+  const char* parts[] = {"house", "House", "mouse", " ", "ing", "(be)", "a", "%", "*", "qu", "\xE8" "aj", "-"};
+  std::vector<long> records;
+  for (int i = 0; i < 160; ++i) {
+    std::string foreign, czech;
+    const int length = 1 + static_cast<int>(random() % (i % 9 == 0 ? 12 : 4));
+    for (int k = 0; k < length; ++k) foreign += parts[random() % 13];
+    for (int k = 0; k < length; ++k) czech += parts[random() % 13];
+    if (foreign.find_first_not_of(' ') == std::string::npos) foreign = "x";
+    if (czech.find_first_not_of(' ') == std::string::npos) czech = "y";
+    records.push_back(AddPair(engine, foreign, czech, i % 3 ? "n" : "v"));
+  }
+  for (int i = 0; i < 12; ++i) {  // some deleted pairs
+    engine.GoRecord(records[random() % records.size()]);
+    engine.DeletePair();
+  }
+  const std::vector<std::string> texts = {"house", "House", " house", "house ", "ouse", "h", "e", " ",
+                                          "   ", "%", "*", "(be)", " (", "\xE8" "aj", "qu", std::string(240, 'a'),
+                                          "mouse house", "-"};
+  auto scan = [&](const std::string& text, const std::string* types, std::vector<int>* progress) {
+    const ScanPatterns patterns = ListSearchPatterns(text, engine.Direction() == 0);
+    std::vector<long> found;
+    engine.ScanBegin();
+    auto report = [progress](int percent) { progress->push_back(percent); };
+    for (bool first = true;; first = false) {
+      const int hit = types ? engine.ScanForTyped(first, patterns, *types, report)
+                            : engine.ScanForText(first, patterns, report);
+      if (hit != 1) break;
+      found.push_back(engine.ScanRecordNumber());
+    }
+    engine.ScanEnd();
+    return found;
+  };
+  const std::string verbs = "v";
+  for (int direction : {0, 1}) {
+    if (engine.Direction() != direction) {
+      ASSERT_TRUE(engine.ToggleDirection());
+    }
+    for (const std::string& text : texts) {
+      for (const std::string* types : {static_cast<const std::string*>(nullptr), &verbs}) {
+        SCOPED_TRACE("direction " + std::to_string(direction) + " \"" + text + "\"" + (types ? " verbs" : ""));
+        std::vector<int> tableProgress, copyProgress;
+        engine.UseHeadwordCopies(false);
+        const std::vector<long> fromTable = scan(text, types, &tableProgress);
+        engine.UseHeadwordCopies(true);
+        const std::vector<long> fromCopy = scan(text, types, &copyProgress);
+        EXPECT_EQ(fromCopy, fromTable);
+        EXPECT_EQ(copyProgress, tableProgress);
+      }
+    }
+  }
+}
+
+// A set another process changed since the copy was made is read again,
+// however the change leaves the file's size: an added pair, a changed pair,
+// a deleted one.
+TEST_F(Lookup, HeadwordCopyIsMadeAgainWhenAnotherProcessChangesTheSet) {
+  const std::string path = CreateSet(dir_.path());
+  CDictEngine engine;
+  ASSERT_TRUE(engine.OpenSet("EN", path, 0, 0));
+  const long dog = AddPair(engine, "dog", "pes");
+  AddPair(engine, "a headword whose very end is doggish", "x");
+  // Files changed long ago: the copy made now is trusted for later scans.
+  auto age = [&] {
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+      std::filesystem::last_write_time(entry.path(), old);
+  };
+  auto found = [&](const std::string& text) {
+    const ScanPatterns patterns = ListSearchPatterns(text, true);
+    std::vector<long> records;
+    engine.ScanBegin();
+    for (bool first = true; engine.ScanForText(first, patterns, {}) == 1; first = false)
+      records.push_back(engine.ScanRecordNumber());
+    engine.ScanEnd();
+    return records;
+  };
+  age();
+  EXPECT_EQ(found("dog"), (std::vector<long>{dog, dog + 1}));
+  CDictEngine other;
+  ASSERT_TRUE(other.OpenSet("EN", path, 0, 0));
+  const long added = AddPair(other, "hotdog", "p\xE1rek");
+  EXPECT_EQ(found("dog"), (std::vector<long>{dog, dog + 1, added}));
+  age();
+  EXPECT_EQ(found("dog").size(), 3u);
+  other.GoRecord(dog);  // the same size: a pair written over
+  ASSERT_EQ(other.WritePair("cat", "ko\xE8ka", "", ""), 0);
+  EXPECT_EQ(found("dog"), (std::vector<long>{dog + 1, added}));
+  age();
+  EXPECT_EQ(found("dog").size(), 2u);
+  other.GoRecord(added);
+  ASSERT_EQ(other.DeletePair(), 0);
+  EXPECT_EQ(found("dog"), (std::vector<long>{dog + 1}));
 }
 
 }  // namespace

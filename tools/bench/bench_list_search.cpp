@@ -14,15 +14,28 @@
 //    on a table of the same lines (file database, page cache warm, the
 //    statement prepared once per run) against the engine's scan in this
 //    process (ScanBegin, ScanForText to the end), CPU time of this process.
+//  - the table: the same scan over the headword copy against the scan that
+//    reads every record of the table (how the search ran before the copy).
+// vokra-cli maps the copy that an earlier search saved beside the set (the
+// set's files must be older than a few seconds for a copy to be saved).
 // The texts are lower-case ASCII, where all three sides fold case the same
 // way; the counts must agree before a ratio is printed.
 //
-// Last, what the progress window costs: the same scan with the window as
+// Then what the progress window costs: the same scan with the window as
 // the scan's pump and progress callback (offscreen Qt) against the scan
 // without either.
+//
+// Last, the list search as the user meets it: the main window on the set,
+// "house" in the input box, the command run until the results window has
+// painted its rows (wall time, offscreen), against the same command asked
+// again, which shows the stored rows without a search. Both count the rows
+// the window shows.
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,11 +43,17 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
+#include "app/main_window_searches.h"
 #include "app/progress_window.h"
+#include "app/results_window.h"
 #include "bench.h"
 #include "dictionary/set/dict_engine.h"
 #include "dictionary/set/scan_patterns.h"
 #include "platform/message_sink.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+#include "text/codepage.h"
 
 namespace {
 
@@ -66,6 +85,36 @@ bool WriteExport(vokra::CDictEngine& engine, const std::string& path, std::vecto
   } while (engine.Skip(1) == 1);
   return static_cast<bool>(out);
 }
+
+// Waits for the first paint of a results window's rows, notes the time and
+// the rows, and closes the window.
+class ResultsPainted : public QObject {
+ public:
+  QElapsedTimer clock;
+  double seconds = 0;
+  long rows = -1;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && rows < 0 && !seen) {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      auto* results = widget ? qobject_cast<vokra::ResultsWindow*>(widget->window()) : nullptr;
+      if (results && widget == results->view()->viewport()) {
+        seen = true;
+        // Timed once this paint is done.
+        QTimer::singleShot(0, results, [this, results] {
+          seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+          rows = results->RowCount();
+          results->reject();
+        });
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ public:
+  bool seen = false;
+};
 
 sqlite3* MakeDatabase(const std::string& path, const std::vector<std::string>& lines) {
   std::filesystem::remove(path);
@@ -131,6 +180,16 @@ int main(int argc, char** argv) {
     Compare("search \"" + text + "\" vs SQLite LIKE", Clock::kOwnCpu,
             Side{"ours", [&] { return std::optional<long>(ScanCount(engine, text)); }},
             Side{"sqlite", [&] { return SqlCount(db, text); }}, "pairs");
+    Compare("search \"" + text + "\" over the headword copy vs reading the table", Clock::kOwnCpu,
+            Side{"ours", [&] { return std::optional<long>(ScanCount(engine, text)); }},
+            Side{"table scan",
+                 [&] {
+                   engine.UseHeadwordCopies(false);
+                   const long count = ScanCount(engine, text);
+                   engine.UseHeadwordCopies(true);
+                   return std::optional<long>(count);
+                 }},
+            "pairs");
   }
 
   // The progress window as the scan's pump and progress callback.
@@ -147,6 +206,46 @@ int main(int argc, char** argv) {
                }},
           Side{"without", [&] { return std::optional<long>(ScanCount(engine, "ing")); }}, "pairs");
   progress.Finish();
+
+  // Enter to the results window painted.
+  vokra::Profile().setPath(work / "vokra.ini");
+  setenv("VOKRADIR", std::filesystem::path(set).parent_path().c_str(), 1);
+  vokra::LoadInterfaceLanguage("EN", [](const std::string& utf8) {
+    return vokra::FromUtf8(utf8, vokra::CodePage::Cp1250);
+  });
+  engine.CloseSet();
+  {
+    vokra::CDictEngine windowEngine;
+    vokra::MainWindowStart start;
+    start.languageCode = "EN";
+    vokra::MainWindow window(windowEngine, start);
+    window.resize(700, 500);
+    window.show();
+    window.Started();
+    ResultsPainted painted;
+    auto search = [&](const char* text) -> std::optional<long> {
+      window.input()->setText(QString::fromLatin1(text));
+      painted.rows = -1;
+      painted.seen = false;
+      qApp->installEventFilter(&painted);
+      painted.clock.start();
+      window.commands().Run(134);  // search the list
+      qApp->removeEventFilter(&painted);
+      if (painted.rows < 0) return std::nullopt;
+      return painted.rows;
+    };
+    const vokra::bench::Timer paintTime = [&](const std::function<void()>& work) {
+      work();
+      return painted.seconds;
+    };
+    Compare("Enter to the results window painted, \"house\"", paintTime, " [wall time, offscreen]",
+            Side{"ours",
+                 [&] {
+                   search("dog");  // another text, so that "house" is searched again
+                   return search("house");
+                 }},
+            Side{"stored rows shown again", [&] { return search("house"); }}, "rows");
+  }
   sqlite3_close(db);
   return vokra::bench::ExitStatus();
 }

@@ -112,7 +112,8 @@ SetWriteResult WriteDictionarySet(const std::string& setPath, const std::vector<
                                   const std::function<void(long)>& progress) {
   SetWriteResult result;
   const std::string base = WithoutExtension(setPath);
-  for (const std::string& old : {setPath, base + "2.DBF", base + ".CDX", ReverseIndexPath(setPath)})
+  for (const std::string& old : {setPath, base + "2.DBF", base + ".CDX", ReverseIndexPath(setPath), base + ".HWA",
+                                 base + ".HWC"})
     std::filesystem::remove(old);
   if (result.error = CreateEmptySet(setPath); !result.error.empty()) return result;
 

@@ -33,6 +33,7 @@ class ContinuationTable {
   int open(DbContext& context, const std::string& path);
   void close();
   bool isOpen() const { return table_.isOpen() && part_.valid(); }
+  const std::string& path() const { return table_.path(); }
   long recordCount() const { return table_.isOpen() ? table_.recCount() : 0; }
   int partWidth() const;
 

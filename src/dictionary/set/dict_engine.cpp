@@ -245,6 +245,7 @@ void CDictEngine::CloseFiles() {
   continuation_.close();
   for (DbField* field : {&angl_, &csky_, &rsta_, &poza_, &rstc_, &pozc_, &loup_, &type_, &clen_, &cind_})
     *field = DbField();
+  for (auto& copy : headwordCopies_) copy.reset();
   group_.reset();
   pairCache_.clear();  // record numbers of another set mean other records
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "dictionary/set/continuation_table.h"
+#include "dictionary/set/headword_copy.h"
 #include "dictionary/set/homograph_group.h"
 #include "dictionary/set/pair_cache.h"
 #include "dictionary/set/scan_patterns.h"
@@ -119,6 +120,9 @@ class CDictEngine {
   int ScanForText(bool fromStart, const ScanPatterns& patterns, const ScanProgress& progress);
   int ScanForTyped(bool fromStart, const ScanPatterns& patterns, const std::string& typeList,
                    const ScanProgress& progress);
+  // Off: scans read the table itself instead of the headword copy (to
+  // compare the two).
+  void UseHeadwordCopies(bool on) { useHeadwordCopies_ = on; }
   // Where Escape is polled during scans (not owned; null: never interrupted).
   void SetPump(Pump* pump) { pump_ = pump; }
   // Told (0 to 100 percent) while OpenSet rebuilds an index that a writer
@@ -195,6 +199,15 @@ class CDictEngine {
   bool ScanMatches(std::string_view text, const ScanPatterns& patterns);
   int ScanNext(bool fromStart, const ScanPatterns& patterns, const std::string* typeList,
                const ScanProgress& progress);
+  int ScanCopy(const ScanPatterns& patterns, const std::string* typeList, const ScanProgress& progress);
+  bool TypeListed(std::string_view type, const std::string* typeList) const;
+  std::string_view ScanTextOf(const char* record);
+  // The copy of the current direction's headword texts, made again when the
+  // set changed on disk; null when none can be made.
+  const HeadwordCopy* CurrentHeadwordCopy();
+  bool MakeHeadwordCopy(HeadwordCopy* copy);
+  std::vector<std::string> HeadwordCopySources() const;
+  std::string HeadwordCopyPath() const;
 
   DbContext context_;
   std::unique_ptr<vokra::SetCompanions> companions_;
@@ -233,6 +246,9 @@ class CDictEngine {
   std::string scanText_, scanPadded_;
   long scanCounter_ = 0;
   bool scanActive_ = false;
+  bool useHeadwordCopies_ = true;
+  std::unique_ptr<HeadwordCopy> headwordCopies_[2];  // by direction; made when a scan needs one
+  const HeadwordCopy* scanCopy_ = nullptr;  // what the scan run matches, null: the table
 };
 
 }  // namespace vokra
