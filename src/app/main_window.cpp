@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <filesystem>
+
 #include "app/command_icons.h"
 #include "app/index_rebuild_window.h"
 #include "app/list_display.h"
@@ -53,6 +55,7 @@ bool ShowInPane(QLabel* pane, const QString& text) {
 }
 
 constexpr int kInputPollMs = 300;
+constexpr int kDamagedFile = 490012;
 constexpr int kHistoryCommitMs = 5000;
 constexpr int kInputLimit = 240;
 constexpr int kPictureButtonWidth = 65;
@@ -472,8 +475,12 @@ std::string MainWindow::SelectedPronunciationLine() const {
 void MainWindow::ShowSelectedEntry() {
   // While the found-sentence window is open the status bar keeps the line it shows.
   if (MainWindowFind::WindowOpen()) return;
-  const QString shown = QString::fromStdString(
+  QString shown = QString::fromStdString(
       PhoneticToIpa(SelectedPronunciationLine(), CodePageOfSide(engine_.LanguageNumber(), true)));
+  // Without a line, the pane says which damaged file the line would need.
+  const std::string damaged = SetOpen() ? engine_.Companions().DamagedFile() : std::string();
+  if (shown.isEmpty() && !damaged.empty())
+    shown = Msg(kDamagedFile).arg(QString::fromStdString(std::filesystem::path(damaged).filename().string()));
   ShowInPane(pronunciation_, shown);
 }
 

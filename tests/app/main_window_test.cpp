@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "app/help_window.h"
 #include "app/index_rebuild_window.h"
@@ -27,6 +28,7 @@
 #include "app/skins.h"
 #include "app/word_list_view.h"
 #include "dictionary/dict_test_set.h"
+#include "dictionary/word_form_fixtures.h"
 #include "dictionary/set/set_companions.h"
 #include "small_set.h"
 #include "platform/messages.h"
@@ -139,6 +141,32 @@ TEST_F(MainWindowTest, DamagedIndexReportsAndTheWindowStillOpens) {
   EXPECT_TRUE(messages.front() == 16 || messages.front() == 18) << messages.front();
   EXPECT_TRUE(window->isVisible());
   EXPECT_GE(window->model().rowCount(), 1);
+}
+
+TEST_F(MainWindowTest, ADamagedGrammarTableIsNamedInTheStatusBarAndTheRestWorks) {
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> damage;
+  } cases[] = {
+      {"garbage", [](const std::filesystem::path& dbf) { test::WriteFile(dbf, std::string(700, '\x5A')); }},
+      {"truncated", [](const std::filesystem::path& dbf) { std::filesystem::resize_file(dbf, 40); }},
+  };
+  for (const auto& c : cases) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+      if (entry.is_regular_file()) std::filesystem::remove(entry.path());
+    MakeSet();
+    test::MakeTable(dir_ / "GRAMEN.DBF", dir_ / "GRAMEN.CDX", "ORIG C 50,GRAM C 5,SOUND C 5",
+                    {{"dog", "CCCCC", "AAAAA"}});
+    c.damage(dir_ / "GRAMEN.DBF");
+    environment_.sink.entries.clear();
+    auto window = Open();
+    Type(*window, QStringLiteral("dog"));
+    Enter(*window);
+    EXPECT_EQ(SelectedHeadword(*window), QStringLiteral("dog")) << c.what;
+    window->ShowSelectedEntry();
+    EXPECT_EQ(window->pronunciation(), QStringLiteral("GRAMEN.DBF is damaged and is not used.")) << c.what;
+    EXPECT_TRUE(environment_.Messages().empty()) << c.what << ": no message box for the grammar table";
+  }
 }
 
 // Marks the index as being changed by a process that then dies, as a writer

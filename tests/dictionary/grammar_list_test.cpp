@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/message_sink.h"
 #include "support/fixtures.h"
 #include "word_form_fixtures.h"
 
@@ -143,10 +144,30 @@ TEST(GrammarListTest, TableWithoutRequiredColumnsIsRefused) {
   CCorGrm grammar;
   EXPECT_FALSE(grammar.OpenGrammar(context, (dir / "G1.DBF").string(), (dir / "G1.CDX").string()));
   EXPECT_FALSE(grammar.OpenGrammar(context, (dir / "G2.DBF").string(), (dir / "G2.CDX").string()));
+  EXPECT_EQ(grammar.DamagedTable(), (dir / "G2.DBF").string()) << "a table without the columns is no grammar list";
   EXPECT_FALSE(grammar.OpenGrammar(context, (dir / "NO.DBF").string(), (dir / "NO.CDX").string()));
+  EXPECT_EQ(grammar.DamagedTable(), "") << "a missing table is no damage";
   EXPECT_FALSE(grammar.TableOpen());
   std::string value, label;
   EXPECT_EQ(grammar.LookupGrammar("a", &value, &label), kGrammarNoSource);
+}
+
+TEST(GrammarListTest, ADamagedTableOrIndexIsNamedWithoutAMessageBox) {
+  test::ScratchDir dir;
+  RecordingMessageSink sink;
+  SetMessages(&sink);
+  DbContext context;
+  CCorGrm grammar;
+  test::MakeTable(dir / "G.DBF", dir / "G.CDX", "ORIG C 20,GRAM C 5", {{"a", "b"}});
+  test::WriteFile(dir / "G.CDX", "not an index");
+  EXPECT_FALSE(grammar.OpenGrammar(context, (dir / "G.DBF").string(), (dir / "G.CDX").string()));
+  EXPECT_EQ(grammar.DamagedTable(), (dir / "G.CDX").string());
+  test::WriteFile(dir / "G.DBF", std::string(300, '\x5A'));
+  EXPECT_FALSE(grammar.OpenGrammar(context, (dir / "G.DBF").string(), (dir / "G.CDX").string()));
+  EXPECT_EQ(grammar.DamagedTable(), (dir / "G.DBF").string());
+  SetMessages(nullptr);
+  EXPECT_TRUE(sink.entries.empty());
+  EXPECT_EQ(context.errorCode, 0);
 }
 
 }  // namespace

@@ -53,6 +53,21 @@ class PronunciationLineTest : public ::testing::Test {
   bool found = false;
 };
 
+TEST_F(PronunciationLineTest, AFileCutShortIsNamedAndGivesNoLine) {
+  OpenEnglishTable();
+  EXPECT_FALSE(Line("apple").empty());
+  EXPECT_EQ(builder.DamagedFile(), "");
+  std::filesystem::resize_file(dir / "PRONEN.DAT", 3);
+  builder.SetFiles({dir / "PRONEN.DAT", dir / "ENCZ.GRM"});
+  EXPECT_EQ(Line("house"), "");
+  EXPECT_EQ(builder.DamagedFile(), (dir / "PRONEN.DAT").string());
+  LoadGermanText();
+  EXPECT_EQ(builder.DamagedFile(), "") << "new files, nothing known against them";
+  std::filesystem::resize_file(dir / "DECZ.GRM", 5);
+  EXPECT_EQ(Line("See"), "");
+  EXPECT_EQ(builder.DamagedFile(), (dir / "DECZ.GRM").string());
+}
+
 TEST_F(PronunciationLineTest, EnglishLines) {
   OpenEnglishTable();
   struct Case {

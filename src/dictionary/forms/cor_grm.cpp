@@ -86,16 +86,25 @@ void CCorGrm::SplitLine(std::string_view line, std::string* key, std::string* va
 bool CCorGrm::OpenGrammar(DbContext& context, const std::string& tablePath,
                           const std::string& indexPath) {
   CloseGrammar();
+  damagedTable_.clear();
   // A missing table is no error: the text source takes over.
   if (!Exists(tablePath) || !Exists(indexPath)) return false;
   // The list is only ever read; opening read-only also works on files the
-  // user may not write.
+  // user may not write. An engine error here is the grammar table's own,
+  // said by DamagedTable(), not the dictionary's message box.
   const bool wasReadOnly = context.readOnly;
   context.readOnly = true;
-  bool ok = table_.open(context, Resolved(tablePath)) == 0 && !ReportOpenError(context);
-  if (ok) ok = index_.open(table_, Resolved(indexPath)) == 0 && !ReportOpenError(context);
+  auto opened = [&context](int rc) {
+    const bool ok = rc == 0 && context.errorCode >= 0;
+    if (context.errorCode < 0) context.errorCode = 0;
+    return ok;
+  };
+  std::string failing = Resolved(tablePath);
+  bool ok = opened(table_.open(context, failing));
+  if (ok) ok = opened(index_.open(table_, failing = Resolved(indexPath)));
   context.readOnly = wasReadOnly;
   if (ok) {
+    failing = Resolved(tablePath);
     orig_ = DbField(table_, "ORIG");
     gram_ = DbField(table_, "GRAM");
     sound_ = DbField(table_, "SOUND");
@@ -103,7 +112,10 @@ bool CCorGrm::OpenGrammar(DbContext& context, const std::string& tablePath,
     ok = orig_.valid() && gram_.valid() && !first.empty();
     if (ok) table_.tagSelect(first);
   }
-  if (!ok) CloseGrammar();
+  if (!ok) {
+    CloseGrammar();
+    damagedTable_ = failing;
+  }
   return ok;
 }
 

@@ -40,8 +40,12 @@ class CCorGrm : public CRecordStore {
   ~CCorGrm() override;
 
   // Opens the table source. The table must have ORIG and GRAM. False, with
-  // nothing open, otherwise; engine errors are reported (messages 15/16).
+  // nothing open, otherwise. A table and index that exist but cannot be read
+  // as a grammar list are damaged: no message box, DamagedTable() names the
+  // table for the window to say so.
   bool OpenGrammar(DbContext& context, const std::string& tablePath, const std::string& indexPath);
+  // The table the last OpenGrammar found damaged; empty when none.
+  const std::string& DamagedTable() const { return damagedTable_; }
   // Loads the text source line by line and sorts it. Stops early (keeping
   // what was read, sorted) when RequestAbort() was called. False when the
   // file cannot be opened; nothing is then loaded.
@@ -75,6 +79,7 @@ class CCorGrm : public CRecordStore {
   DbIndex index_;
   DbField orig_, gram_, sound_;
   bool textLoaded_ = false;
+  std::string damagedTable_;
   std::atomic<bool> abort_{false};
 };
 

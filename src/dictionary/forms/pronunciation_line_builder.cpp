@@ -59,6 +59,7 @@ std::string GermanArticle(const std::string& gender) {
 
 void PronunciationLineBuilder::SetFiles(const PronunciationFiles& files) {
   files_ = files;
+  damaged_.clear();
   ClearCache();
 }
 
@@ -70,11 +71,31 @@ void PronunciationLineBuilder::ClearCache() {
   cachedFound_ = false;
 }
 
+namespace {
+
+// A file that exists but is shorter than a place the grammar list points to
+// has been cut short (or the list belongs to another file).
+bool EndsBefore(const std::filesystem::path& file, std::int64_t end) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  return !error && static_cast<std::int64_t>(size) < end;
+}
+
+}  // namespace
+
 std::string PronunciationLineBuilder::TextOf(int status, const std::string& value) const {
-  if (status == kGrammarTableHit) return Unbracketed(ReadPointerTarget(files_.pronunciationFile, value));
+  if (status == kGrammarTableHit) {
+    const std::string text = ReadPointerTarget(files_.pronunciationFile, value);
+    TextPointer pointer;
+    if (text.empty() && DecodePointer(value, &pointer) && pointer.length > 0 &&
+        EndsBefore(files_.pronunciationFile, pointer.offset + pointer.length))
+      damaged_ = files_.pronunciationFile.string();
+    return Unbracketed(text);
+  }
   if (status == kGrammarTextHit) {
     const std::int64_t offset = ParseGrmOffset(value);
     if (offset < 0) return {};
+    if (EndsBefore(files_.grammarTextFile, offset + 1)) damaged_ = files_.grammarTextFile.string();
     return Unbracketed(ReadGrmEntry(files_.grammarTextFile, offset));
   }
   return {};

@@ -37,6 +37,9 @@ class PronunciationLineBuilder {
   // met.
   int PronunciationLine(const std::string& phrase, const std::string& gender, std::string* line,
                         bool* found);
+  // The pronunciation or grammar text file found shorter than the grammar
+  // list points into (cut short, damaged); empty when none was met.
+  const std::string& DamagedFile() const { return damaged_; }
 
  private:
   int Build(const std::string& phrase, const std::string& gender, std::string* line, bool* found);
@@ -48,6 +51,7 @@ class PronunciationLineBuilder {
   int cachedLanguage_ = -1;
   std::string cachedPhrase_, cachedGender_, cachedLine_;
   bool cachedFound_ = false;
+  mutable std::string damaged_;
 };
 
 }  // namespace vokra

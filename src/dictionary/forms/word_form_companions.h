@@ -27,6 +27,9 @@ class WordFormCompanions : public SetCompanions {
   bool BaseForm(const std::string& typed, std::string* form) override;
   bool PronunciationLine(const std::string& phrase, const std::string& gender,
                          std::string* line) override;
+  std::string DamagedFile() const override {
+    return grammar_.DamagedTable().empty() ? pronunciation_.DamagedFile() : grammar_.DamagedTable();
+  }
 
 
  private:

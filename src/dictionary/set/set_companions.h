@@ -40,6 +40,10 @@ class SetCompanions {
   // Asks a grammar load in progress to stop (engine destruction).
   virtual void AbortGrammarLoad() {}
 
+  // A companion file of the open set found damaged (its path), whose data is
+  // not used; empty when none. The window names it in the status bar.
+  virtual std::string DamagedFile() const { return {}; }
+
   // What callers above the engine ask after a lookup (command line, main
   // window). The defaults report "nothing known".
   // The base form of a word the dictionary does not hold; false when none.
