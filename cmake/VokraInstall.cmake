@@ -37,7 +37,9 @@ set(CPACK_PACKAGE_VENDOR "Vokra developers")
 set(CPACK_PACKAGE_CONTACT "Vokra developers <vokra@localhost>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bilingual English-Czech desktop dictionary")
-set(CPACK_PACKAGE_DESCRIPTION
+# One string: separate arguments would make a list, joined with ";" in the
+# control file.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Vokra looks words up while you type and shows the dictionary around them\n"
     "with translations, word types, labels and pronunciations, in both\n"
     "directions. The dictionary data is made from Debian's free sources on the\n"

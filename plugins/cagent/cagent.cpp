@@ -1,5 +1,6 @@
 // libcagent.so: the synthetic voice. ReadAgent speaks a text with the
 // espeak-ng voice its code (family * 256 + speaker) names, on its own thread.
+#include "voice/audio_sink.h"
 #include "voice/channel.h"
 #include "voice/synthetic_voices.h"
 #include "voice/voice_text.h"
@@ -30,3 +31,7 @@ VOKRA_EXPORT int ReadAgent(int code, const char* text) {
                 nullptr);
   return 1;
 }
+
+// How the last utterance meant for the sound device fared (0 none yet,
+// 1 played, 2 no sound device): the program says once why it is silent.
+VOKRA_EXPORT int VokraSoundDeviceState() { return vokra::voice::SoundDeviceState(); }

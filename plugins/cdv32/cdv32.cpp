@@ -6,6 +6,7 @@
 
 #include "cdv32/language_voices.h"
 #include "speech/speech_plugin_abi.h"
+#include "voice/audio_sink.h"
 #include "voice/channel.h"
 #include "voice/voice_text.h"
 
@@ -71,3 +72,7 @@ VOKRA_EXPORT int ExitDLL() {
   Voice().Stop();
   return 1;
 }
+
+// How the last utterance meant for the sound device fared (0 none yet,
+// 1 played, 2 no sound device): the program says once why it is silent.
+VOKRA_EXPORT int VokraSoundDeviceState() { return vokra::voice::SoundDeviceState(); }

@@ -37,6 +37,8 @@ void SilenceAlsa() {
   (void)done;
 }
 
+std::atomic<int> deviceState{kSoundDeviceUntried};
+
 class DeviceSink : public AudioSink {
  public:
   DeviceSink(const Utterance& utterance, int sampleRate) {
@@ -47,6 +49,7 @@ class DeviceSink : public AudioSink {
       audio_object_destroy(device_);
       device_ = nullptr;
     }
+    deviceState = device_ ? kSoundDevicePlayed : kSoundDeviceMissing;
   }
   ~DeviceSink() override {
     if (!device_) return;
@@ -59,6 +62,7 @@ class DeviceSink : public AudioSink {
       audio_object_close(device_);
       audio_object_destroy(device_);
       device_ = nullptr;
+      deviceState = kSoundDeviceMissing;
     }
   }
   void End(bool completed) override {
@@ -138,6 +142,8 @@ void ChooseSink(Utterance& utterance) {
   AppendLog(utterance, "speak\t" + utterance.channel + '\t' + utterance.voice + '\t' +
                            OneLine(utterance.text));
 }
+
+int SoundDeviceState() { return deviceState.load(); }
 
 std::unique_ptr<AudioSink> OpenSink(const Utterance& utterance, int sampleRate) {
   if (!utterance.capture.empty())

@@ -9,11 +9,13 @@
 // The capture is for tests and machines without sound; it runs as fast as
 // the samples come, or, with VOKRA_SPEECH_CAPTURE_PACED set, as long as
 // playing them would take. A sound device that cannot be opened makes the sink
-// silent; nothing is reported.
+// silent; SoundDeviceState says so to whoever asks.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "voice/voice_api.h"
 
 namespace vokra::voice {
 
@@ -42,5 +44,11 @@ class AudioSink {
 
 // The sink for one utterance: its capture folder, or the sound device.
 std::unique_ptr<AudioSink> OpenSink(const Utterance& utterance, int sampleRate);
+
+// How the last utterance meant for the sound device fared, for the whole
+// process: no utterance yet, played, or silent because no sound device
+// could be opened (or it went away while playing).
+enum SoundDevice : int { kSoundDeviceUntried = 0, kSoundDevicePlayed = 1, kSoundDeviceMissing = 2 };
+VOKRA_VOICE_API int SoundDeviceState();
 
 }  // namespace vokra::voice

@@ -1,5 +1,7 @@
 #include "app/app_startup.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 
@@ -12,6 +14,7 @@
 #include "app/qt_message_sink.h"
 #include "app/qt_text.h"
 #include "app/restart_handover.h"
+#include "app/session_end.h"
 #include "app/skins.h"
 #include "app/ui_language.h"
 #include "app/x11_system_layouts.h"
@@ -80,6 +83,7 @@ bool ActivateEnglishLayoutAtStart(SystemLayouts& layouts, const KeyboardSettings
 VokraApp::VokraApp(CDictEngine& engine) : engine_(engine) {}
 
 VokraApp::~VokraApp() {
+  sessionEnd_.reset();
   window_.reset();
   if (keyFilter_) qApp->removeEventFilter(keyFilter_.get());
   SetTheKeyboardRemapper(nullptr);
@@ -93,12 +97,32 @@ VokraApp::~VokraApp() {
 // every key press passes the key filter from now on.
 void VokraApp::StartKeyboard() {
   layouts_ = X11SystemLayouts::OfApplication();
+  layouts_->SetApplicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
   remapper_ = std::make_unique<KeyboardRemapper>(Profile(), layouts_.get());
   SetTheKeyboardRemapper(remapper_.get());
   ActivateEnglishLayoutAtStart(*layouts_, remapper_->settings());
   remapper_->ActivateStartupLayout();
   keyFilter_ = std::make_unique<KeyboardFilter>();
   qApp->installEventFilter(keyFilter_.get());
+  // The program's layout is the display's only while the program is active.
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, keyFilter_.get(),
+                   [layouts = layouts_.get()](Qt::ApplicationState state) {
+                     layouts->SetApplicationActive(state == Qt::ApplicationActive);
+                   });
+}
+
+// A signal or the session's end closes the window as the user would; a
+// modal dialog or a wait that runs its own event loop is left by the quit.
+void VokraApp::EndAsClosed() {
+  ending_ = true;
+  // A dialog shown before the event loop runs (the first start's maker) is
+  // closed as its close button would; the loops of the others end below.
+  for (int i = 0; i < 16; ++i) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->close()) break;
+  }
+  if (window_) window_->close();
+  QCoreApplication::exit(0);
 }
 
 bool VokraApp::InitInstance(const std::vector<std::string>& arguments) {
@@ -106,6 +130,9 @@ bool VokraApp::InitInstance(const std::vector<std::string>& arguments) {
   if (const size_t ignored = Profile().IgnoredLongLines())
     std::fprintf(stderr, "vokra: %s: %zu lines longer than %zu characters are ignored\n",
                  Profile().path().c_str(), ignored, ProfileFile::kMaxLineLength);
+  sessionEnd_ = std::make_unique<SessionEnd>([this] { EndAsClosed(); }, [this] {
+    if (window_) window_->SaveState();
+  });
   CommandLine line = CommandLine::Parse(arguments);
 
   int commandLineLanguage = 0;
@@ -121,18 +148,24 @@ bool VokraApp::InitInstance(const std::vector<std::string>& arguments) {
   sink_ = std::make_unique<QtMessageSink>();
   SetMessages(sink_.get());
 
-  if (RestartHandOver()) return false;
+  std::string word;
+  line.FindOption("wW", &word);
+  if (RestartHandOver(word)) return false;
   // Listening starts before the window: a message box shown while the
   // dictionary opens must not keep a later start waiting.
-  listener_ = std::make_unique<RestartListener>([this] {
-    if (window_) window_->BringToFront();
+  listener_ = std::make_unique<RestartListener>([this](const std::string& handed) {
+    if (!window_) return;
+    window_->BringToFront();
+    if (!handed.empty()) window_->LookUpWord(QString::fromStdString(handed));
   });
   ApplySkin(GetSetting(Setting::Skin));
   const QString maker = app::DictionaryMakerPath();
   MakeDictionaryWhenMissing(maker);
+  if (ending_) return false;
   // Folders named for dictionaries that give none: say which and why.
   if (FirstReachableDictionary().empty() && !NamedDictionaryFolders().empty())
     AskForDictionaryFolder(maker, [] { return QFileDialog::getExistingDirectory(nullptr, Msg(kChooseFolderTitle)); });
+  if (ending_) return false;
 
   MainWindowStart start;
   const std::string tag = GetSettingText(Setting::DictionaryTag);
@@ -141,14 +174,14 @@ bool VokraApp::InitInstance(const std::vector<std::string>& arguments) {
   StartKeyboard();
   if (line.FindOption("tT", &value)) start.alwaysOnTop = CommandLine::NumberOf(value);
   if (line.FindOption("dD", &value)) start.direction = CommandLine::NumberOf(value);
-  if (line.FindOption("wW", &value)) start.word = value;
+  start.word = word;
   const bool minimised = line.StartMinimised();
 
   window_ = std::make_unique<MainWindow>(engine_, start);
   if (minimised) window_->showMinimized();
   else window_->show();
   window_->Started();
-  return true;
+  return !ending_;
 }
 
 }  // namespace vokra

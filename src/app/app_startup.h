@@ -31,13 +31,14 @@ class VokraApp {
   explicit VokraApp(CDictEngine& engine);
   ~VokraApp();
   // The start-up sequence; false ends the process without a window (another
-  // instance took over).
+  // instance took over, or a signal came while the dictionary was made).
   bool InitInstance(const std::vector<std::string>& arguments);
   MainWindow* window() const { return window_.get(); }
   int uiLanguage() const { return uiLanguage_; }
 
  private:
   void StartKeyboard();
+  void EndAsClosed();
 
   CDictEngine& engine_;
   std::unique_ptr<MainWindow> window_;
@@ -46,7 +47,9 @@ class VokraApp {
   std::unique_ptr<class X11SystemLayouts> layouts_;
   std::unique_ptr<class KeyboardRemapper> remapper_;
   std::unique_ptr<class KeyboardFilter> keyFilter_;
+  std::unique_ptr<class SessionEnd> sessionEnd_;
   int uiLanguage_ = 0;
+  bool ending_ = false;  // a signal asked the program to end
 };
 
 }  // namespace vokra

@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QKeySequenceEdit>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -34,6 +35,7 @@ constexpr int kKeysLabel = 450113;
 constexpr int kTakenMessage = 450114;
 constexpr int kUnusableMessage = 450115;
 constexpr int kNotOnX11Message = 450116;
+constexpr int kDesktopProvidesItMessage = 495011;  // under Wayland
 
 // How long the capture waits for the user to let go of the combination,
 // in steps of kKeyPollMs: copy keys synthesised while Alt is held would
@@ -80,7 +82,8 @@ bool GlobalCaptureShortcut::Apply(bool on, const QKeySequence& keys) {
   if (!on) {
     if (shortcut_) shortcut_->Release();
   } else if (!shortcut_) {
-    problem = kNotOnX11Message;
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    problem = wayland ? kDesktopProvidesItMessage : kNotOnX11Message;
   } else {
     switch (shortcut_->Set(keys)) {
       case X11GlobalShortcut::Grab::Done: break;

@@ -46,15 +46,36 @@ void MainOptions::Load() {
   if (baseWord_) word_ &= ~static_cast<std::uint32_t>(kBothDirections);
   spellDic_ = GetSetting(Setting::SpellDic) != 0;
   status_ = GetSetting(Setting::Status) != 0;
+  runOnly_ = runOnlyStored_ = 0;
+  written_ = {GetSetting(Setting::OptionsWord), fillInput_, allowSeveral_, wordNotFound_,
+              GetSetting(Setting::BasicWord) != 0, spellDic_};
+  loaded_ = true;
 }
 
-void MainOptions::Save() const {
-  PutSetting(Setting::FillInputFromList, fillInput_);
-  PutSetting(Setting::AllowSeveralInstances, allowSeveral_);
-  PutSetting(Setting::WordNotFound, wordNotFound_);
-  PutSetting(Setting::BasicWord, baseWord_);
-  PutSetting(Setting::SpellDic, spellDic_);
-  PutSetting(Setting::OptionsWord, static_cast<int>(word_));
+void MainOptions::Save() {
+  written_.fill(-1);
+  SaveChanges();
+}
+
+void MainOptions::SaveChanges() {
+  static constexpr Setting kKeys[] = {Setting::OptionsWord, Setting::FillInputFromList,
+                                      Setting::AllowSeveralInstances, Setting::WordNotFound,
+                                      Setting::BasicWord, Setting::SpellDic};
+  const std::array<int, 6> values = {static_cast<int>(StoredWord()), fillInput_, allowSeveral_,
+                                     wordNotFound_, baseWord_, spellDic_};
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (values[i] == written_[i]) continue;
+    if (PutSetting(kKeys[i], values[i])) written_[i] = values[i];
+  }
+}
+
+void MainOptions::SetForThisRun(MainOption option, bool on) {
+  const std::uint32_t bit = BitOf(option);
+  if (bit == 0 || (runOnly_ & bit)) return Set(option, on);
+  runOnlyStored_ = (runOnlyStored_ & ~bit) | (word_ & bit);
+  if (on) word_ |= bit;
+  else word_ &= ~bit;
+  runOnly_ |= bit;
 }
 
 bool MainOptions::On(MainOption option) const {
@@ -86,12 +107,15 @@ void MainOptions::Set(MainOption option, bool on) {
     default:
       if (on) word_ |= BitOf(option);
       else word_ &= ~BitOf(option);
+      runOnly_ &= ~BitOf(option);  // chosen in the window: stored from now on
   }
+  if (loaded_) SaveChanges();
 }
 
 void MainOptions::SetDirection(int direction) {
   if (direction == 1) word_ |= kHomeHeadwords;
   else word_ &= ~static_cast<std::uint32_t>(kHomeHeadwords);
+  if (loaded_) SaveChanges();
 }
 
 }  // namespace vokra

@@ -2,6 +2,7 @@
 // The on/off options of the main window: the bits of the options word and
 // the options kept under keys of their own, with the pairs that exclude each
 // other. Knows nothing of windows; the window asks and toggles.
+#include <array>
 #include <cstdint>
 
 #include "platform/settings/settings_keys.h"
@@ -22,8 +23,15 @@ class MainOptions {
   // Reads the options word and the keys; the base-word fallback switches
   // BothDirections off.
   void Load();
-  // Writes the options word and the keys that are written at close.
-  void Save() const;
+  // Writes the options word and the keys of their own that this class
+  // stores. A change made by Set or SetDirection is written at once (only
+  // what differs from the file), so a session that ends without a close
+  // loses nothing.
+  void Save();
+
+  // An option given for this run only (the command line's `-t1`): it acts
+  // like Set but the stored value stays what it was, until Set changes it.
+  void SetForThisRun(MainOption option, bool on);
 
   bool On(MainOption option) const;
   // Sets an option and switches off the one that excludes it.
@@ -34,12 +42,20 @@ class MainOptions {
   int Direction() const { return (word_ & kHomeHeadwords) ? 1 : 0; }
   void SetDirection(int direction);
   std::uint32_t Word() const { return word_; }
+  // The options word as stored: run-only values replaced by their stored ones.
+  std::uint32_t StoredWord() const { return (word_ & ~runOnly_) | (runOnlyStored_ & runOnly_); }
 
   // The option that cannot be on together with this one, if any.
   static bool Excluding(MainOption option, MainOption* other);
 
  private:
+  // Writes what differs from the last values read or written.
+  void SaveChanges();
+
   std::uint32_t word_ = 0;
+  std::uint32_t runOnly_ = 0, runOnlyStored_ = 0;  // bits given for this run, their stored values
+  bool loaded_ = false;
+  std::array<int, 6> written_{};  // options word, FillInput, AllowSeveral, WordNotFound, BasicWord, SpellDic
   bool fillInput_ = false, allowSeveral_ = false, searchOn_ = false, wordNotFound_ = false,
        baseWord_ = false, spellDic_ = false, savePos_ = true, status_ = true;
 };

@@ -80,7 +80,7 @@ MainWindow::MainWindow(CDictEngine& engine, const MainWindowStart& start, QWidge
   typeColours_.Load();
   skin_ = GetSetting(Setting::Skin);
   split_ = GetSetting(Setting::Split);
-  if (start.alwaysOnTop) options_.Set(MainOption::AlwaysOnTop, *start.alwaysOnTop != 0);
+  if (start.alwaysOnTop) options_.SetForThisRun(MainOption::AlwaysOnTop, *start.alwaysOnTop != 0);
   if (start.direction) options_.SetDirection(*start.direction != 0 ? 1 : 0);
   OpenCurrentSet();
 
@@ -346,11 +346,28 @@ void MainWindow::Started() {
   input_->setFocus();
   capture_->Started();
   if (!startWord_.empty()) {
-    input_->setText(QString::fromStdString(startWord_));
-    LookupInput(true);
+    LookUpWord(QString::fromStdString(startWord_));
+    return;
   } else if (options_.On(MainOption::FillInputFromList)) {
     CopyListWordToInput();
   }
+  RestartPoll();
+}
+
+WindowRect MainWindow::ClearOfInputBox(WindowRect rect) const {
+  const QPoint boxTop = input_->mapToGlobal(QPoint(0, 0));
+  const QRect frame = frameGeometry();
+  const QScreen* screen = this->screen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  return KeepInputBoxClear(rect, {boxTop.x(), boxTop.y(), input_->width(), input_->height()},
+                           {frame.x(), frame.y(), frame.width(), frame.height()},
+                           {area.x(), area.y(), area.width(), area.height()});
+}
+
+void MainWindow::LookUpWord(const QString& word) {
+  input_->setText(word.left(kInputLimit));
+  LookupInput(true);
+  input_->setFocus();
   RestartPoll();
 }
 
@@ -365,15 +382,19 @@ void MainWindow::BringToFront() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (SetOpen()) PutSavedPosition(engine_.LanguageNumber(), engine_.CurrentRecord());
   poll_.stop();
   historyTimer_.stop();
   typeTip_->Stop();
   capture_->Closing();
   thumbTip_->hide();
+  SaveState();
+  event->accept();
+}
+
+void MainWindow::SaveState() {
+  if (SetOpen()) PutSavedPosition(engine_.LanguageNumber(), engine_.CurrentRecord());
   SaveWindowSettings();
   fonts_.Save();
-  event->accept();
 }
 
 // A new style or desktop palette reaches the list's own colours too: rows

@@ -14,6 +14,7 @@
 #include "app/list_colours.h"
 #include "app/lookup_history.h"
 #include "app/main_options.h"
+#include "app/window_rect.h"
 #include "app/word_list_model.h"
 #include "app/word_lookup.h"
 
@@ -59,10 +60,16 @@ class MainWindow : public QMainWindow {
 
   // The pieces of the state tests and the restart hand-over need.
   void BringToFront();
+  // Looks a word up as if typed and entered (a word from the command line
+  // or handed over by a later start).
+  void LookUpWord(const QString& word);
   void LookupInput(bool firstPass);
   void SwitchDictionary(const std::string& languageCode);
   void SetDirection(int direction);
   void SaveWindowSettings();
+  // Writes everything a close writes (the place in the list, the window
+  // settings, the fonts) and leaves the window open.
+  void SaveState();
   void RefreshList();
   void ShowSelectedEntry();
   CommandTable& commands() { return commands_; }
@@ -81,6 +88,9 @@ class MainWindow : public QMainWindow {
   const std::string& languageCode() const { return languageCode_; }
   TypeTip& typeTip() { return *typeTip_; }
   QWidget* thumbTip() const;
+  // A window rectangle (screen coordinates) moved off the input box: beside
+  // the main window or over its list (KeepInputBoxClear).
+  WindowRect ClearOfInputBox(WindowRect rect) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

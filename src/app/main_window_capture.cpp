@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStatusBar>
 
 #include "app/main_window.h"
 #include "app/qt_event_pump.h"
@@ -14,6 +15,12 @@
 #include "text/codepage.h"
 
 namespace vokra {
+namespace {
+
+constexpr int kSelectionFallbackMessage = 495010;
+constexpr int kFallbackMessageMs = 10000;
+
+}  // namespace
 
 MainWindowCapture::MainWindowCapture(MainWindow& window, CDictEngine& engine)
     : window_(window),
@@ -93,10 +100,21 @@ void MainWindowCapture::SetClipboardWatch(bool on) {
     disconnect(watching_), watching_ = {};
 }
 
-void MainWindowCapture::CaptureSelection() { capture_.CaptureSelection(); }
+void MainWindowCapture::CaptureSelection() {
+  ExplainSelectionFallback();
+  capture_.CaptureSelection();
+}
+
+// Where no keys reach other programs (Wayland, no window manager) the
+// capture takes the primary selection; the status bar says so.
+void MainWindowCapture::ExplainSelectionFallback() {
+  if (desktop_.CanSynthesiseKeys()) return;
+  window_.statusBar()->showMessage(Msg(kSelectionFallbackMessage), kFallbackMessageMs);
+}
 
 void MainWindowCapture::CaptureFromActiveWindow() {
   if (!engine_.IsOpen()) return;
+  ExplainSelectionFallback();
   // Pressed in the program's own window: as the capture command.
   if (IsActive()) capture_.CaptureSelection();
   else capture_.CaptureFromActiveWindow();

@@ -66,6 +66,7 @@ class MainWindowCapture : public QObject, public CaptureHost {
   void SetClipboardWatch(bool on);
   // The timed wait between the capture's steps (events flow, commands wait).
   void Wait(unsigned milliseconds);
+  void ExplainSelectionFallback();
   void PasteCommand();
   // The input box's own paste (its keys, its context menu): the clipboard
   // replaces the selection, converted when that option is on.

@@ -24,13 +24,14 @@ namespace {
 // Enough translations for any headword; a runaway walk stops here.
 constexpr int kMaxTranslations = 200;
 
-FindPlacement StoredPlacement(const QWidget& window) {
+FindPlacement StoredPlacement(const MainWindow& window) {
   WindowRect rect{GetSetting(Setting::MainX3), GetSetting(Setting::MainY3), GetSetting(Setting::MainW3),
                   GetSetting(Setting::MainH3)};
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
   rect = ClampWindowRect(rect, area.width(), area.height(),
                          window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+  rect = window.ClearOfInputBox(rect);
   return {rect.x, rect.y, rect.width, rect.height, GetSetting(Setting::Maximized3) != 0};
 }
 

@@ -64,8 +64,17 @@ void MainWindowSearches::OfferExport(ResultsWindow& results, const std::string& 
   });
 }
 
+// The results window opens where it was left, unless there it would hide
+// the main window's input box.
+void MainWindowSearches::KeepInputBoxVisible(QWidget& results) const {
+  const WindowRect rect = window_.ClearOfInputBox({results.x(), results.y(), results.width(), results.height()});
+  results.move(rect.x, rect.y);
+  results.resize(rect.width, rect.height);
+}
+
 int MainWindowSearches::ShowResults(int mode, StoredResults& store, int titleMessage, bool reopen) {
   ResultsWindow results(mode, Look(), &window_);
+  KeepInputBoxVisible(results);
   results.SetTitle(Msg(titleMessage) + QStringLiteral(" (") + QString::number(store.Rows().size()) +
                    QStringLiteral("x)"));
   results.SetRows(store.Rows());
@@ -178,6 +187,7 @@ void MainWindowSearches::ShowHistory() {
   }
   engine_.GoRecord(before);
   ResultsWindow results(ResultsWindow::kHistory, Look(), &window_);
+  KeepInputBoxVisible(results);
   results.SetButtons(true);
   results.SetTitle(Msg(kHistoryTitle));
   results.SetRows(history_);

@@ -46,6 +46,7 @@ class MainWindowSearches {
   ResultsLook Look() const;
   // Lets the window export its rows; `name` is the suggested file name.
   void OfferExport(ResultsWindow& results, const std::string& name);
+  void KeepInputBoxVisible(QWidget& results) const;
   // Back to the word list: refilled, with `row` selected, the input focused.
   void Finish(int row);
   std::string InputText() const;

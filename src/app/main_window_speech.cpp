@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
 
 #include "app/main_window.h"
 #include "app/qt_text.h"
@@ -9,6 +11,16 @@
 #include "dictionary/set/dict_engine.h"
 
 namespace vokra {
+namespace {
+
+// The plugins speak on their own threads; the sound device has been tried
+// well within this time after a word was asked for.
+constexpr int kSoundCheckMs = 2000;
+constexpr int kNoSoundDeviceMessage = 495001;
+constexpr int kStatusMessageMs = 15000;
+constexpr int kNoSoundDevice = 2;  // SoundDeviceState
+
+}  // namespace
 
 MainWindowSpeech::MainWindowSpeech(MainWindow& window, CDictEngine& engine)
     : window_(window), engine_(engine), output_(ProcessSpeechLibraries(), *this) {
@@ -37,6 +49,18 @@ void MainWindowSpeech::AddCommands(CommandTable& commands) {
 void MainWindowSpeech::Speak(bool input) {
   ProcessSpeechLibraries().LoadSpeechLibraries();
   output_.Speak(input);
+  ExplainSilenceSoon();
+}
+
+// Speech without a sound device stays silent; the status bar says why, once
+// a run.
+void MainWindowSpeech::ExplainSilenceSoon() {
+  if (silenceExplained_) return;
+  QTimer::singleShot(kSoundCheckMs, &window_, [this] {
+    if (silenceExplained_ || ProcessSpeechLibraries().SoundDeviceState() != kNoSoundDevice) return;
+    silenceExplained_ = true;
+    window_.statusBar()->showMessage(Msg(kNoSoundDeviceMessage), kStatusMessageMs);
+  });
 }
 
 void MainWindowSpeech::ApplySetting(int commandId) {

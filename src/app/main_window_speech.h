@@ -3,7 +3,8 @@
 // and voice families in the command table, Ctrl+T (speak the input) and
 // Ctrl+R (speak the selected list word) in the input box, and the
 // per-language voice's break report carried over to the window's thread.
-// The speech plugins are loaded when the first word is spoken.
+// The speech plugins are loaded when the first word is spoken. Without a
+// sound device speech is silent and the status bar says so once.
 #include "speech/speech_output.h"
 
 namespace vokra {
@@ -33,10 +34,12 @@ class MainWindowSpeech : public SpeechHost {
   // Speaks the input (or the selected list word); the speech plugins are
   // loaded at the first word spoken, so that the window opens without them.
   void Speak(bool input);
+  void ExplainSilenceSoon();
 
   MainWindow& window_;
   CDictEngine& engine_;
   SpeechOutput output_;
+  bool silenceExplained_ = false;
 };
 
 }  // namespace vokra

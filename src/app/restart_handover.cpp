@@ -21,8 +21,19 @@ namespace vokra {
 namespace {
 
 constexpr int kWaitMs = 2000;
-constexpr char kRequest[] = "RESTART_VOKRA\n";
+// The request: this line, or this name, a tab and the word to look up
+// (UTF-8, no line break) on one line.
+constexpr char kRequestName[] = "RESTART_VOKRA";
+constexpr size_t kLongestRequest = 4096;
 constexpr char kAnswer[] = "1\n";
+
+// The word as it goes on the request line: line breaks and tabs become blanks.
+std::string OneLine(std::string word) {
+  for (char& c : word)
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  if (word.size() > kLongestRequest - sizeof(kRequestName) - 2) word.resize(kLongestRequest - sizeof(kRequestName) - 2);
+  return word;
+}
 
 // The socket is a plain Unix-domain stream socket: a start pays for no
 // networking library.
@@ -98,11 +109,14 @@ QString RestartServerName() {
   return QDir::temp().filePath(QStringLiteral("RESTART_VOKRA-%1").arg(getuid()));
 }
 
-bool RestartHandOver() {
+bool RestartHandOver(const std::string& word) {
   if (GetSetting(Setting::AllowSeveralInstances) != 0) return false;
   PutSetting(Setting::RestartHandOver, 0);
+  std::string request = kRequestName;
+  if (!word.empty()) request += '\t' + OneLine(word);
+  request += '\n';
   LocalSocket socket;
-  if (socket.Connect(RestartServerName()) && socket.WriteAll(kRequest, sizeof(kRequest) - 1)) {
+  if (socket.Connect(RestartServerName()) && socket.WriteAll(request.data(), request.size())) {
     // The running instance answers once it has written the key.
     socket.ReadLine(kWaitMs, sizeof(kAnswer));
   }
@@ -114,8 +128,8 @@ bool RestartListenerAnswers() {
   return socket.Connect(RestartServerName());
 }
 
-RestartListener::RestartListener(std::function<void()> bringToFront, QObject* parent)
-    : QObject(parent), path_(RestartServerName()), bringToFront_(std::move(bringToFront)) {
+RestartListener::RestartListener(std::function<void(const std::string&)> takeOver, QObject* parent)
+    : QObject(parent), path_(RestartServerName()), takeOver_(std::move(takeOver)) {
   sockaddr_un address;
   if (!LocalSocket::AddressOf(path_, &address)) return;
   LocalSocket socket;
@@ -141,15 +155,23 @@ RestartListener::~RestartListener() {
   ::unlink(QFile::encodeName(path_).constData());
 }
 
-// One later start: its request is read, the key written, the window brought
-// to the front and the answer sent; anything else is dropped.
+// One later start: its request is read, the key written, the answer sent and
+// the window brought to the front with the word it was given; anything else
+// is dropped.
 void RestartListener::Answer() {
   const LocalSocket caller(::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC));
   if (caller.fd() < 0) return;
-  if (caller.ReadLine(kWaitMs, sizeof(kRequest)).rfind(std::string(kRequest, 13), 0) != 0) return;
+  std::string request = caller.ReadLine(kWaitMs, kLongestRequest);
+  const size_t end = request.find('\n');
+  if (end == std::string::npos) return;
+  request.resize(end);
+  const size_t nameLength = sizeof(kRequestName) - 1;
+  if (request.compare(0, nameLength, kRequestName) != 0) return;
+  if (request.size() > nameLength && request[nameLength] != '\t') return;
+  const std::string word = request.size() > nameLength ? request.substr(nameLength + 1) : std::string();
   PutSetting(Setting::RestartHandOver, 1);
-  if (bringToFront_) bringToFront_();
   caller.WriteAll(kAnswer, sizeof(kAnswer) - 1);
+  if (takeOver_) takeOver_(word);
 }
 
 }  // namespace vokra

@@ -220,7 +220,7 @@ QString ResultsWindow::CopyAllText() const {
     text += model_.data(model_.index(row, WordListModel::Headword), Qt::DisplayRole).toString().trimmed();
     text += QStringLiteral(" \\\\ ");
     text += model_.data(model_.index(row, WordListModel::Translation), Qt::DisplayRole).toString().trimmed();
-    text += QStringLiteral("\r\n");
+    text += QLatin1Char('\n');
   }
   return text;
 }

@@ -16,4 +16,37 @@ WindowRect ClampWindowRect(WindowRect rect, int screenWidth, int screenHeight, i
   return rect;
 }
 
+namespace {
+
+bool Overlap(const WindowRect& a, const WindowRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+int Within(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
+
+}  // namespace
+
+WindowRect KeepInputBoxClear(WindowRect rect, const WindowRect& inputBox, const WindowRect& mainWindow,
+                             const WindowRect& screen) {
+  if (!Overlap(rect, inputBox)) return rect;
+  const int screenRight = screen.x + screen.width;
+  const int screenBottom = screen.y + screen.height;
+  const int top = Within(mainWindow.y, screen.y, screenBottom - rect.height);
+  if (mainWindow.x + mainWindow.width + rect.width <= screenRight) {
+    rect.x = mainWindow.x + mainWindow.width;
+    rect.y = top;
+    return rect;
+  }
+  if (mainWindow.x - rect.width >= screen.x) {
+    rect.x = mainWindow.x - rect.width;
+    rect.y = top;
+    return rect;
+  }
+  constexpr int kGap = 2;
+  rect.y = inputBox.y + inputBox.height + kGap;
+  if (rect.y + rect.height > screenBottom) rect.height = screenBottom - rect.y;
+  rect.x = Within(rect.x, screen.x, screenRight - rect.width);
+  return rect;
+}
+
 }  // namespace vokra

@@ -13,4 +13,12 @@ struct WindowRect {
 
 WindowRect ClampWindowRect(WindowRect rect, int screenWidth, int screenHeight, int frame);
 
+// A window that opens from the main window (a result list, the found
+// sentences) never hides the input box: a rectangle over the box moves
+// beside the main window (right, else left) when it fits on the screen
+// there, else onto the list below the box, as tall as the screen leaves.
+// Rectangles in screen coordinates; `screen` is the available area.
+WindowRect KeepInputBoxClear(WindowRect rect, const WindowRect& inputBox, const WindowRect& mainWindow,
+                             const WindowRect& screen);
+
 }  // namespace vokra

@@ -64,7 +64,9 @@ X11SystemLayouts::X11SystemLayouts(const char* displayName) {
 }
 
 X11SystemLayouts::~X11SystemLayouts() {
-  if (display_) XCloseDisplay(display_);
+  if (!display_) return;
+  PutUserGroupBack();
+  XCloseDisplay(display_);
 }
 
 std::unique_ptr<X11SystemLayouts> X11SystemLayouts::OfApplication() {
@@ -110,22 +112,57 @@ std::vector<LayoutHandle> X11SystemLayouts::InstalledLayouts() const {
   return layouts;
 }
 
-std::optional<LayoutHandle> X11SystemLayouts::CurrentLayout() const {
+std::optional<int> X11SystemLayouts::DisplayGroup() const {
   if (!display_) return std::nullopt;
   XkbStateRec state{};
   if (XkbGetState(display_, XkbUseCoreKbd, &state) != Success) return std::nullopt;
+  return state.group;
+}
+
+std::optional<LayoutHandle> X11SystemLayouts::CurrentLayout() const {
+  const std::optional<int> group = programGroup_ ? programGroup_ : DisplayGroup();
+  if (!group) return std::nullopt;
   const std::vector<LayoutHandle> layouts = InstalledLayouts();
-  if (state.group >= layouts.size()) return std::nullopt;
-  return layouts[state.group];
+  if (*group < 0 || *group >= static_cast<int>(layouts.size())) return std::nullopt;
+  return layouts[*group];
 }
 
 bool X11SystemLayouts::ActivateForProcess(LayoutHandle layout) {
   if (!display_) return false;
   const int group = GroupOf(layout);
   if (group >= GroupCount()) return false;
+  programGroup_ = group;
+  if (active_) LockProgramGroup();
+  return true;
+}
+
+void X11SystemLayouts::SetApplicationActive(bool active) {
+  if (!display_ || active == active_) return;
+  active_ = active;
+  if (active) LockProgramGroup();
+  else PutUserGroupBack();
+}
+
+bool X11SystemLayouts::LockGroup(int group) {
   if (!XkbLockGroup(display_, XkbUseCoreKbd, static_cast<unsigned>(group))) return false;
   XSync(display_, False);
   return true;
+}
+
+void X11SystemLayouts::LockProgramGroup() {
+  if (!programGroup_) return;
+  const std::optional<int> now = DisplayGroup();
+  if (!now) return;
+  if (!userGroup_) userGroup_ = *now;
+  if (*now != *programGroup_) LockGroup(*programGroup_);
+}
+
+void X11SystemLayouts::PutUserGroupBack() {
+  if (!userGroup_) return;
+  const std::optional<int> now = DisplayGroup();
+  // A group the user chose while the program was active stays.
+  if (now && programGroup_ && *now == *programGroup_ && *now != *userGroup_) LockGroup(*userGroup_);
+  userGroup_.reset();
 }
 
 }  // namespace vokra

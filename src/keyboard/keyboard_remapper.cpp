@@ -46,18 +46,23 @@ int KeyboardRemapper::SetKeyboardSide(int side) {
   side_ = SideIndex(side);
   accentState_ = 0;
   countdown_ = 0;
+  systemLayoutTypes_ = false;
   if (settings_.FollowsSystemLayouts() && enabled_) FollowSideLayout();
   return previous;
 }
 
+// The side's language is typed with its own installed layout when one is
+// assigned; remapping then steps aside for that side (see Translate).
 void KeyboardRemapper::FollowSideLayout() {
   const auto id = assignments_.IdForLanguage(SideLanguage(side_ == kPrimarySide));
-  if (id && *id != -1) ActivateLayoutById(*id);
+  systemLayoutTypes_ = id && layouts_ && HasLayoutWithId(*layouts_, *id);
+  if (systemLayoutTypes_) ActivateLayoutById(*id);
 }
 
 int KeyboardRemapper::SetSystemLayoutFollowing(bool on) {
   const int previous = settings_.system;
   settings_.system = on ? 1 : 0;
+  if (!on) systemLayoutTypes_ = false;
   return previous;
 }
 
@@ -116,6 +121,7 @@ void KeyboardRemapper::ApplyChoices(const KeyboardChoices& choices) {
   settings_.qwertys = choices.qwertys ? 1 : 0;
   settings_.primary = choices.primary;
   settings_.secondary = choices.secondary;
+  if (!settings_.FollowsSystemLayouts()) systemLayoutTypes_ = false;
   RecomputeEffectiveTypes();
   if (wasOn) EnableKeyboardRemapping(true);
 }
@@ -161,6 +167,9 @@ void KeyboardRemapper::HookMessage(int code, bool removed, KeyMessage& message,
 KeyTranslation KeyboardRemapper::Translate(KeyMessage& message, const KeyModifiers& modifiers) {
   const int type = effectiveType_[side_];
   if (!enabled_ || !settings_.RemappingOn() || type == -1 || type == 4) return KeyTranslation::Unchanged;
+  // The side's own system layout types: its accent keys and the remapper's
+  // must not both act on one key (the accent key twice would give "´e").
+  if (systemLayoutTypes_) return KeyTranslation::Unchanged;
   if (message.lParam & (kExtendedKeyFlag | kAltContextFlag)) return KeyTranslation::Unchanged;
   if ((modifiers.control && !modifiers.shift) || modifiers.alt) return KeyTranslation::Unchanged;
 

@@ -56,7 +56,9 @@ class KeyboardRemapper {
   int EnableKeyboardRemapping(bool on);
   // Makes side 1 (primary) or 0 (secondary) current, leaving any accent
   // state; with "System" and remapping on, activates the installed layout
-  // assigned to the side's language. Answers the previous side.
+  // assigned to the side's language, and while that layout is the side's
+  // the remapper leaves the side's keys alone (one of the two acts on a
+  // key, never both). Answers the previous side.
   int SetKeyboardSide(int side);
   // Sets "System"; answers the previous value.
   int SetSystemLayoutFollowing(bool on);
@@ -98,6 +100,8 @@ class KeyboardRemapper {
   void HookMessage(int code, bool removed, KeyMessage& message, const KeyModifiers& modifiers);
 
   bool RemappingEnabled() const { return enabled_; }
+  // The current side is typed with its own system layout, not remapped.
+  bool SystemLayoutTypes() const { return systemLayoutTypes_; }
   bool HookInstalled() const { return hookInstalled_; }
   int EffectiveType(int side) const { return effectiveType_[SideIndex(side)]; }
   int AccentState() const { return accentState_; }
@@ -128,6 +132,7 @@ class KeyboardRemapper {
   int countdown_ = 0;  // hook passes still to receive the accent
   int accentLength_ = 2;
   uint32_t lastVirtualKey_ = 0;
+  bool systemLayoutTypes_ = false;  // the side's assigned layout is installed and followed
 };
 
 // The process-wide message observer slot (empty by default).

@@ -77,6 +77,13 @@ std::optional<LayoutHandle> LayoutForLanguage(const SystemLayouts& layouts, int 
   return FirstWithLanguage(installed, wanted.fallback);
 }
 
+bool HasLayoutWithId(const SystemLayouts& layouts, int languageId) {
+  if (languageId == -1) return false;
+  for (LayoutHandle layout : ListedLayouts(layouts))
+    if (LanguageIdOf(layout) == languageId) return true;
+  return false;
+}
+
 int ActivateLayoutById(SystemLayouts& layouts, int languageId) {
   if (languageId == -1) return 0;
   for (LayoutHandle layout : ListedLayouts(layouts)) {

@@ -35,6 +35,9 @@ class SystemLayouts {
 // layout_languages.cpp), or else the first one of its fallback languages.
 std::optional<LayoutHandle> LayoutForLanguage(const SystemLayouts& layouts, int layoutNumber);
 
+// Whether a layout of a language identifier is installed (never for -1).
+bool HasLayoutWithId(const SystemLayouts& layouts, int languageId);
+
 // Activates the first installed layout of a language identifier. Answers 1
 // when it changed the layout; 0 for -1, no such layout, the layout already
 // current, or a failed activation.

@@ -19,22 +19,27 @@ void SpeechLibraries::ResolveSpeechEntries() {
   entries_.voiceGetReading = speech_.EntryAs<STXVoiceGetReadingFn>("STXVoiceGetReading");
   entries_.voiceStop = speech_.EntryAs<STXVoiceStopFn>("STXVoiceStop");
   entries_.exitDll = speech_.EntryAs<ExitDLLFn>("ExitDLL");
+  entries_.voiceSoundDevice = speech_.EntryAs<VokraSoundDeviceStateFn>("VokraSoundDeviceState");
 }
 
 void SpeechLibraries::ResolveAgentEntries() {
   entries_.readAgent = agent_.EntryAs<ReadAgentFn>("ReadAgent");
+  entries_.agentSoundDevice = agent_.EntryAs<VokraSoundDeviceStateFn>("VokraSoundDeviceState");
 }
 
 void SpeechLibraries::FreeSpeechLibraries() {
   if (speech_.IsLoaded()) {
     speech_.Free();
     const ReadAgentFn readAgent = entries_.readAgent;
+    const VokraSoundDeviceStateFn agentSoundDevice = entries_.agentSoundDevice;
     entries_ = Entries{};
     entries_.readAgent = readAgent;
+    entries_.agentSoundDevice = agentSoundDevice;
   }
   if (agent_.IsLoaded()) {
     agent_.Free();
     entries_.readAgent = nullptr;
+    entries_.agentSoundDevice = nullptr;
   }
 }
 
@@ -59,6 +64,12 @@ void SpeechLibraries::VoiceStop() {
 
 void SpeechLibraries::ReadAgent(int code, const char* text) {
   if (entries_.readAgent) entries_.readAgent(code, text);
+}
+
+int SpeechLibraries::SoundDeviceState() {
+  // Both plugins speak through one library, which keeps one state.
+  if (entries_.agentSoundDevice) return entries_.agentSoundDevice();
+  return entries_.voiceSoundDevice ? entries_.voiceSoundDevice() : 0;
 }
 
 SpeechLibraries& ProcessSpeechLibraries() {

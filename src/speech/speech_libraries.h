@@ -25,6 +25,9 @@ class SpeechLibraries {
   bool VoiceGetReading();
   void VoiceStop();
   void ReadAgent(int code, const char* text);
+  // How the last utterance meant for the sound device fared: 0 none yet (or
+  // no plugin tells), 1 played, 2 silent for want of a sound device.
+  int SoundDeviceState();
 
  private:
   struct Entries {
@@ -36,6 +39,8 @@ class SpeechLibraries {
     STXVoiceStopFn voiceStop = nullptr;
     ExitDLLFn exitDll = nullptr;
     ReadAgentFn readAgent = nullptr;
+    VokraSoundDeviceStateFn voiceSoundDevice = nullptr;
+    VokraSoundDeviceStateFn agentSoundDevice = nullptr;
   };
   void ResolveSpeechEntries();
   void ResolveAgentEntries();

@@ -34,6 +34,10 @@ typedef int (*ExitDLLFn)(void);
 /* Synthetic voice: code = family * 256 + speaker. */
 typedef int (*ReadAgentFn)(int code, const char* text);
 
+/* Both plugins: how the last utterance meant for the sound device fared.
+ * 0 none yet, 1 played, 2 silent: no sound device could be opened. */
+typedef int (*VokraSoundDeviceStateFn)(void);
+
 #ifdef __cplusplus
 }
 #endif

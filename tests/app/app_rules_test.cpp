@@ -214,6 +214,31 @@ TEST(WindowRectTest, ClampedToTheScreen) {
   }
 }
 
+TEST(WindowRectTest, ResultWindowsKeepTheInputBoxClear) {
+  // A 1280x800 screen; the input box at the top of the main window.
+  const WindowRect screen{0, 0, 1280, 800};
+  struct Case {
+    WindowRect main, box, in, out;
+  };
+  const Case cases[] = {
+      // Clear of the box already: stays.
+      {{100, 50, 500, 400}, {104, 90, 420, 24}, {120, 140, 400, 300}, {120, 140, 400, 300}},
+      // Over the box: beside the main window, right where it fits.
+      {{100, 50, 500, 400}, {104, 90, 420, 24}, {0, 0, 640, 480}, {600, 50, 640, 480}},
+      // No room at the right: at the left.
+      {{700, 50, 500, 400}, {704, 90, 420, 24}, {700, 0, 640, 480}, {60, 50, 640, 480}},
+      // Room on neither side: onto the list below the box, cut at the bottom.
+      {{200, 350, 900, 440}, {204, 390, 820, 24}, {210, 300, 640, 480}, {210, 416, 640, 384}},
+  };
+  for (const Case& c : cases) {
+    const WindowRect r = KeepInputBoxClear(c.in, c.box, c.main, screen);
+    EXPECT_EQ(r.x, c.out.x) << c.in.x << "," << c.in.y;
+    EXPECT_EQ(r.y, c.out.y) << c.in.x << "," << c.in.y;
+    EXPECT_EQ(r.width, c.out.width);
+    EXPECT_EQ(r.height, c.out.height);
+  }
+}
+
 TEST(ListDisplayTest, TypeAndLabelRules) {
   EXPECT_EQ(DisplayType("n", false), "N");
   EXPECT_EQ(DisplayType("UV", false), "");

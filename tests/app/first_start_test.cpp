@@ -82,6 +82,17 @@ TEST_F(FirstStartTest, MakesTheSetOnceAndTheWindowOpensOnIt) {
   EXPECT_EQ(model.data(model.index(window.list()->SelectedRow(), WordListModel::Translation), Qt::DisplayRole).toString(), "pes");
 }
 
+TEST_F(FirstStartTest, ASetInTheUserFolderIsFoundWithoutTheSearchList) {
+  // The set made once, then MOSKETA.INI lost (or the folder restored from a
+  // backup without it): the set is found and the maker does not run again.
+  const QString maker = Maker();
+  ASSERT_TRUE(MakeDictionaryWhenMissing(maker));
+  std::filesystem::remove(*FindFileNoCase(UserDataFolder() / "MOSKETA.INI"));
+  EXPECT_EQ(FirstReachableDictionary(), "EN");
+  EXPECT_FALSE(MakeDictionaryWhenMissing(maker));
+  EXPECT_EQ(Runs(), 1);
+}
+
 TEST_F(FirstStartTest, AFolderTheUserNamedIsLeftAlone) {
   const QString maker = Maker();
   const auto empty = dir_ / "empty";

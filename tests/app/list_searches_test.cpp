@@ -382,7 +382,7 @@ TEST_F(ListSearchesTest, HistoryCopiesAllAndClearEmptiesIt) {
     QTest::mouseClick(results.findChild<QWidget*>(QStringLiteral("button1009")), Qt::LeftButton);
   });
   window->commands().Run(1200);
-  EXPECT_EQ(copied, QString::fromUtf8("zebra \\\\ zebra\r\ncat \\\\ ko\xC4\x8Dka\r\n"));
+  EXPECT_EQ(copied, QString::fromUtf8("zebra \\\\ zebra\ncat \\\\ ko\xC4\x8Dka\n"));
   EXPECT_EQ(rowsAfterClear, 0);
   EXPECT_EQ(window->history().Count(), 0);
 }

@@ -7,11 +7,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "app/main_window.h"
+#include "app/qt_text.h"
 #include "small_set.h"
 #include "dictionary/dict_test_set.h"
 #include "platform/folders.h"
@@ -122,6 +126,35 @@ TEST_F(MainWindowSpeechTest, ClosingWhileSpeakingIsQuiet) {
   ProcessSpeechLibraries().FreeSpeechLibraries();
   QApplication::processEvents();
   EXPECT_EQ(capture_.Spoken().size(), 1u);
+}
+
+// Without a sound device speech stays silent and the status bar says why,
+// once a run.
+TEST_F(MainWindowSpeechTest, WithoutASoundDeviceTheStatusBarSaysWhyOnce) {
+  test::ScratchDir dir;
+  std::ofstream(dir / "alsa.conf") << "\n";
+  unsetenv("VOKRA_SPEECH_CAPTURE");
+  setenv("ALSA_CONFIG_PATH", (dir / "alsa.conf").c_str(), 1);
+  setenv("PULSE_SERVER", ("unix:" + (dir / "no-server").string()).c_str(), 1);
+  auto waitFor = [](const std::function<bool()>& done, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      QApplication::processEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
+  TypeAndLookUp("dog");
+  QStatusBar* status = window_->statusBar();
+  ASSERT_FALSE(Msg(495001).isEmpty());
+  window_->commands().Run(32901);
+  waitFor([&] { return status->currentMessage() == Msg(495001); }, 20);
+  EXPECT_EQ(status->currentMessage(), Msg(495001));
+  status->clearMessage();
+  window_->commands().Run(32901);
+  waitFor([] { return false; }, 3);
+  EXPECT_TRUE(status->currentMessage().isEmpty()) << "told once";
+  unsetenv("ALSA_CONFIG_PATH");
+  unsetenv("PULSE_SERVER");
 }
 
 }  // namespace

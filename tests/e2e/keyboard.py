@@ -1,10 +1,13 @@
 """The keyboard from outside, on an X display with the layouts us, cz and de
 (XKB groups 0, 1, 2): with system layouts followed and the languages
 assigned, switching the dictionary or the direction locks the display to the
-assigned group; with remapping on, the program chooses the English layout
-at start, and keys typed with xdotool reach the input
+assigned group while the program is active, and another program that
+becomes active gets the user's group back; with remapping on, the program
+chooses the English layout, and keys typed with xdotool reach the input
 box as the layout of the dictionary's language puts them (a Czech keyboard
-for English, a German one for German), accent keys included."""
+for English, a German one for German), accent keys included. With both on, a side with its own layout types with
+that layout and a side without one is remapped (one of the two acts on a
+key: the accent key twice then e gives "é")."""
 import ctypes
 import os
 import shutil
@@ -14,7 +17,8 @@ import sys
 from Xlib import Xatom
 from Xlib.display import Display as Xdisplay
 
-from vokra_driver import Vokra, make_set, user_folder, wait_until
+from desktop import TextWindow
+from vokra_driver import Vokra, make_set, user_folder, wait_until, xdotool
 
 PAIRS = [("cat", "kočka", "N"), ("dog", "pes", "N"), ("house", "dům", "N")]
 
@@ -83,10 +87,10 @@ german_copy(folder)
 write_profile({"Type": 0, "System": 1}, {"CZ": 0x0405, "EN": 0x0409, "DE": 0x0407})
 xkb.lock(1)
 with Vokra("-lA", "-d0") as app:
+    app.focus_input()  # layouts follow only while the program is the active one
     wait_until(lambda: xkb.group() == 0, what="the English layout at start (group 0), group %d" % xkb.group())
     wait_until(lambda: "Keyboard: system layouts" in app.status_texts(),
                what="the keyboard pane, status bar %r" % app.status_texts())
-    app.focus_input()  # layouts follow only while the program is the active one
     app.command("German-Czech dictionary")
     wait_until(lambda: "DE" in app.title(), what="the German-Czech dictionary, title %r" % app.title())
     wait_until(lambda: xkb.group() == 2, what="the German layout after the switch, group %d" % xkb.group())
@@ -97,7 +101,18 @@ with Vokra("-lA", "-d0") as app:
     app.command("English-Czech dictionary")
     wait_until(lambda: xkb.group() == 0, what="the English layout again, group %d" % xkb.group())
     print("system layouts: EN -> group 0, DE -> group 2, Czech headwords -> group 1")
+    # The group is the whole display's: another program that becomes active
+    # types with the user's group again, and the program's own comes back
+    # with the program.
+    other = TextWindow("elsewhere")
+    xdotool("windowfocus", "--sync", other.window)
+    wait_until(lambda: xkb.group() == 1, what="the user's group for the other program, group %d" % xkb.group())
+    app.focus_input()
+    wait_until(lambda: xkb.group() == 0, what="the program's group again, group %d" % xkb.group())
+    other.close()
     app.close()
+check(xkb.group() == 1, "the program's end puts the user's group back, group %d" % xkb.group())
+print("system layouts: the user's group for other programs and after the end")
 
 # Remapping: an English layout is chosen at start, then it types and the
 # program remaps. xdotool picks keys by key symbol from any group (the German
@@ -105,6 +120,7 @@ with Vokra("-lA", "-d0") as app:
 xkb.lock(1)
 write_profile({"Type": 1, "System": 0, "QWERTY": 1})
 with Vokra("-lA", "-d0") as app:
+    app.focus_input()
     wait_until(lambda: xkb.group() == 0, what="the English layout chosen at start, group %d" % xkb.group())
     wait_until(lambda: "Keyboard: remapping" in app.status_texts(),
                what="the keyboard pane, status bar %r" % app.status_texts())
@@ -141,5 +157,25 @@ with Vokra("-lA", "-d0") as app:
     app.command("English-Czech dictionary")
     wait_until(lambda: "EN" in app.title(), what="the English-Czech dictionary, title %r" % app.title())
     check(xkb.group() == 1, "unknown layout names leave the group, group %d" % xkb.group())
+    app.close()
+
+# Remapping and system layouts both on: English has its layout (us) and types
+# with it alone; Czech has none installed here and is remapped. (A US keymap
+# alone: xdotool would take "=" from any group.)
+subprocess.run(["setxkbmap", "-layout", "us"], check=True)
+xkb.lock(0)
+write_profile({"Type": 1, "System": 1, "QWERTY": 1}, {"CZ": 0x0405, "EN": 0x0409, "DE": 0x0407})
+with Vokra("-lA", "-d0") as app:
+    time.sleep(1)  # the first input poll selects the whole input text
+    app.focus_input()
+    app.set_input("")
+    subprocess.run(["xdotool", "key", "--delay", "60", "2", "3", "equal", "e"], check=True)
+    wait_until(lambda: app.input_text() == "23=e", what="the English layout's own keys, got %r" % app.input_text())
+    app.command("Czech headwords")
+    app.focus_input()
+    app.set_input("")
+    subprocess.run(["xdotool", "key", "--delay", "60", "2", "3", "equal", "equal", "e"], check=True)
+    wait_until(lambda: app.input_text() == "ěšé", what="remapped Czech, the accent key twice: got %r" % app.input_text())
+    print("both on: English typed with its layout %r, Czech remapped %r" % ("23=e", app.input_text()))
     app.close()
 print("keyboard e2e: ok")

@@ -136,6 +136,31 @@ TEST_F(SideLayouts, SideChangesActivateTheAssignedLayout) {
   EXPECT_EQ(layouts_.CurrentLayout(), Layout(kCzech)) << "only while following the system layouts";
 }
 
+// Remapping and system layouts both on: a side whose assigned layout is
+// installed types with that layout alone; a side without one is remapped.
+// The accent key twice then e gives the layout's keys or "é", never "´e".
+TEST_F(SideLayouts, OneOfRemappingAndTheSystemLayoutActsOnAKey) {
+  const std::vector<test::Stroke> accentTwiceThenE = {{13, '='}, {13, '='}, {18, 'e'}};
+  KeyboardRemapper remapper(profile_, &layouts_);
+  remapper.LoadLayoutAssignments();
+  remapper.SetKeyboardSide(kPrimarySide);
+  EXPECT_EQ(layouts_.CurrentLayout(), Layout(kCzech));
+  EXPECT_TRUE(remapper.SystemLayoutTypes());
+  EXPECT_EQ(test::TypeText(remapper, accentTwiceThenE), "==e");
+
+  FakeSystemLayouts onlyUs({Layout(kUs)});
+  KeyboardRemapper remapped(profile_, &onlyUs);
+  remapped.LoadLayoutAssignments();
+  remapped.SetKeyboardSide(kPrimarySide);  // Czech is assigned but not installed
+  EXPECT_FALSE(remapped.SystemLayoutTypes());
+  EXPECT_EQ(test::TypeText(remapped, accentTwiceThenE), "\xE9");
+
+  remapper.SetSystemLayoutFollowing(false);
+  remapper.SetKeyboardSide(kPrimarySide);
+  EXPECT_FALSE(remapper.SystemLayoutTypes());
+  EXPECT_EQ(test::TypeText(remapper, accentTwiceThenE), "\xE9") << "not following: remapped";
+}
+
 TEST_F(SideLayouts, StartupActivatesTheCurrentSidesLayoutEvenWithRemappingOff) {
   KeyboardRemapper remapper(profile_, &layouts_);
   remapper.EnableKeyboardRemapping(false);

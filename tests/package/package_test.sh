@@ -22,6 +22,16 @@ echo "package $(basename "$deb") $(stat -c %s "$deb") bytes"
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root/usr
 
+# The description as apt shows it: the summary, then the text lines, each
+# with the one leading blank of a continuation line and nothing of a CMake list.
+description=$(dpkg-deb -f "$deb" Description)
+echo "Description: $description"
+[[ "$(head -1 <<<"$description")" == "bilingual English-Czech desktop dictionary" ]] || fail "the summary line"
+[[ "$description" == *$'\n'" with translations, word types, labels and pronunciations, in both"$'\n'* ]] ||
+  fail "the description's lines"
+! grep -q '^ *;' <<<"$description" || fail "a description line begins with ';'"
+dpkg-deb -I "$deb" control | grep -q '^Description: ' || fail "no Description field"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for needed in libc6 libstdc++6 libespeak-ng1 libhunspell dict-freedict-eng-ces hunspell-cs mythes-cs; do

@@ -139,6 +139,12 @@ TEST_F(SettingsEnvironment, SearchOrderAndFallbacks) {
       {"program list after the user list", "a", "b", "", {"b/ENCZ.DBF"}, "b/ENCZ.DBF", true},
       {"environment variable as the second pass", "a", "", "c;d", {"d/ENCZ.DBF"}, "d/ENCZ.DBF", true},
       {"program folder after both passes", "a", "", "", {"program/ENCZ.DBF"}, "program/ENCZ.DBF", true},
+      {"the user's folder after the lists and the program folder", "a", "", "",
+       {"config/Verbatix/ENCZ.DBF"}, "config/Verbatix/ENCZ.DBF", true},
+      {"the program folder before the user's", "", "", "", {"program/ENCZ.DBF", "config/Verbatix/ENCZ.DBF"},
+       "program/ENCZ.DBF", true},
+      {"the user's folder before the current one", "", "", "", {"cwd/ENCZ.DBF", "config/Verbatix/ENCZ.DBF"},
+       "config/Verbatix/ENCZ.DBF", true},
       {"current folder last", "", "", "", {"cwd/ENCZ.DBF"}, "=ENCZ.DBF", true},
       {"names match without regard to case", "a", "", "", {"a/encz.dbf"}, "a/encz.dbf", true},
   };
@@ -146,6 +152,7 @@ TEST_F(SettingsEnvironment, SearchOrderAndFallbacks) {
     SCOPED_TRACE(c.what);
     fs::remove_all(dir_ / "a"), fs::remove_all(dir_ / "b"), fs::remove_all(dir_ / "d");
     fs::remove(dir_ / "program" / "ENCZ.DBF"), fs::remove(dir_ / "cwd" / "ENCZ.DBF");
+    fs::remove(UserFolder() / "ENCZ.DBF");
     fs::remove(UserFolder() / "MOSKETA.INI"), fs::remove(dir_ / "program" / "MOSKETA1.INI");
     auto withDir = [&](const std::string& list) {
       std::string out;

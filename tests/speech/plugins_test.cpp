@@ -2,8 +2,16 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "speech/speech_capture.h"
 #include "speech/speech_plugin_abi.h"
@@ -163,6 +171,59 @@ TEST(SpeechPlugins, VoicesSoundDifferent) {
   }
   for (std::size_t i = 0; i < sounds.size(); ++i)
     for (std::size_t j = i + 1; j < sounds.size(); ++j) EXPECT_NE(sounds[i], sounds[j]) << i << " " << j;
+}
+
+// No sound device for the plugins: ALSA's configuration names none and no
+// PulseAudio server answers. Put back when the object goes.
+class NoSoundDevice {
+ public:
+  NoSoundDevice() {
+    std::ofstream(dir_ / "alsa.conf") << "\n";
+    Set("ALSA_CONFIG_PATH", (dir_ / "alsa.conf").string());
+    Set("PULSE_SERVER", "unix:" + (dir_ / "no-server").string());
+    Set("VOKRA_SPEECH_CAPTURE", std::nullopt);
+  }
+  ~NoSoundDevice() {
+    for (const auto& [name, value] : saved_) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
+  }
+  const test::ScratchDir& dir() const { return dir_; }
+
+ private:
+  void Set(const std::string& name, std::optional<std::string> value) {
+    const char* old = std::getenv(name.c_str());
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    if (value) setenv(name.c_str(), value->c_str(), 1);
+    else unsetenv(name.c_str());
+  }
+  test::ScratchDir dir_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Speech without a sound device stays silent, and says so: the plugins
+// answer it to the program, vokra-speak --play ends with status 1 and a
+// line on standard error (a capture folder still counts as played).
+TEST(SpeechPlugins, NoSoundDeviceIsReported) {
+  NoSoundDevice none;
+  Plugin plugin("libcagent.so");
+  const auto read = plugin.Entry<ReadAgentFn>("ReadAgent");
+  const auto state = plugin.Entry<VokraSoundDeviceStateFn>("VokraSoundDeviceState");
+  ASSERT_TRUE(read && state);
+  ASSERT_EQ(read(0, "dog"), 1);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (state() != 2 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(state(), 2);
+
+  const std::string said = (none.dir() / "said").string();
+  const std::string play = "'" VOKRA_SPEAK_PATH "' --play dog 2>'" + said + "'";
+  EXPECT_EQ(WEXITSTATUS(std::system(play.c_str())), 1);
+  std::ifstream in(said);
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("nothing could be played"), std::string::npos);
+  const std::string captured = "VOKRA_SPEECH_CAPTURE='" + none.dir().path().string() + "' " + play;
+  EXPECT_EQ(WEXITSTATUS(std::system(captured.c_str())), 0);
 }
 
 TEST(CompressionPlugin, FileCopyCopiesWholeFilesOrNothing) {

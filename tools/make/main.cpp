@@ -2,8 +2,8 @@
 // through English (german_set.h), and their companion files from free
 // sources that Debian packages install.
 //
-//   vokra-make [--out DIR] [--force] [--german-only] [--progress-lines]
-//   vokra-make --pairs FILE [--set NAME] [--out DIR] [--progress-lines]
+//   vokra-make [--out DIR [--register]] [--force] [--german-only] [--progress-lines]
+//   vokra-make --pairs FILE [--set NAME] [--out DIR [--register]] [--progress-lines]
 //   vokra-make --check-order LIST [--set NAME] [--out DIR]
 //   vokra-make --check-forms LIST [--set NAME] [--out DIR]
 //   vokra-make --set-only [--out DIR]
@@ -22,7 +22,9 @@
 // --set-only builds the dictionary set alone from the free sources (quick,
 // for --check-order after a change to the cleaning or ordering steps).
 // --progress-lines reports progress on stdout for another program to show.
-// The output folder is put on the program's search list (MOSKETA.INI).
+// The per-user folder is put on the program's search list (MOSKETA.INI);
+// another output folder only with --register (a scratch folder on the list
+// would later be opened when it may be gone). The output says which.
 #include <unistd.h>
 
 #include <cstdio>
@@ -69,6 +71,7 @@ struct Options {
   bool force = false;
   bool progressLines = false;
   bool setOnly = false;
+  bool registerFolder = false;  // --register, or the per-user folder
   std::string checkList;
   std::string formList;
   bool germanOnly = false;
@@ -77,8 +80,8 @@ struct Options {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: vokra-make [--out DIR] [--force] [--german-only] [--progress-lines]\n"
-               "       vokra-make --pairs FILE [--set NAME] [--out DIR] [--progress-lines]\n"
+               "usage: vokra-make [--out DIR [--register]] [--force] [--german-only] [--progress-lines]\n"
+               "       vokra-make --pairs FILE [--set NAME] [--out DIR [--register]] [--progress-lines]\n"
                "       vokra-make --check-order LIST [--set NAME] [--out DIR]\n"
                "       vokra-make --check-forms LIST [--set NAME] [--out DIR]\n"
                "       vokra-make --set-only [--out DIR]\n");
@@ -116,12 +119,28 @@ bool WriteSet(const std::filesystem::path& out, const std::string& name,
   return true;
 }
 
-// Puts `out` on the program's search list; the exit code.
-int Registered(const std::filesystem::path& out) {
+// Puts the output folder on the program's search list when asked to (or
+// when it is the per-user folder) and says what it did; the exit code.
+int Registered(const Options& options) {
+  const char* folder = options.out.c_str();
+  if (!options.registerFolder) {
+    std::fprintf(stderr, "vokra-make: %s is not on the program's search list (--register puts it there)\n",
+                 folder);
+    return 0;
+  }
   std::string error;
-  if (vokra::RegisterDataFolder(out, &error)) return 0;
-  std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
-  return 2;
+  if (!vokra::RegisterDataFolder(options.out, &error)) {
+    std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
+    return 2;
+  }
+  std::fprintf(stderr, "vokra-make: %s is on the program's search list (MOSKETA.INI)\n", folder);
+  return 0;
+}
+
+// The same folder, however it is written (a trailing slash, a link).
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec);
 }
 
 // --pairs: the set alone, from a list of one's own.
@@ -133,7 +152,7 @@ int MakeSetFromList(const Options& options) {
     return 2;
   }
   ProgressBar progress(ProgressStyle(options), 1);
-  return WriteSet(options.out, options.setName, pairs, {}, progress) ? Registered(options.out) : 2;
+  return WriteSet(options.out, options.setName, pairs, {}, progress) ? Registered(options) : 2;
 }
 
 std::string Share(int right, int checked) {
@@ -286,6 +305,7 @@ int main(int argc, char** argv) {
     else if (arg == "--check-order" && i + 1 < argc) options.checkList = argv[++i];
     else if (arg == "--check-forms" && i + 1 < argc) options.formList = argv[++i];
     else if (arg == "--set" && i + 1 < argc) options.setName = argv[++i];
+    else if (arg == "--register") options.registerFolder = true;
     else return Usage();
   }
   if (options.out.empty()) options.out = vokra::UserDataFolder();
@@ -295,6 +315,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vokra-make: cannot create %s\n", options.out.c_str());
     return 2;
   }
+  if (SameFolder(options.out, vokra::UserDataFolder())) options.registerFolder = true;
   if (!options.pairList.empty()) return MakeSetFromList(options);
   if (!options.checkList.empty()) return CheckOrder(options);
   if (!options.formList.empty()) return CheckForms(options);
@@ -317,7 +338,7 @@ int main(int argc, char** argv) {
   std::string oldStamp, unread;
   if (!options.force && !options.setOnly && ReadSourceText(stampPath.string(), &oldStamp, &unread) && oldStamp == stamp) {
     std::fprintf(stderr, "vokra-make: %s is up to date\n", options.out.c_str());
-    return Registered(options.out);
+    return Registered(options);
   }
   std::filesystem::remove(stampPath, ec);
   ProgressBar progress(ProgressStyle(options), options.setOnly ? 5 : kFullBuildSteps);
@@ -369,5 +390,5 @@ int main(int argc, char** argv) {
   }
 
   if (!options.germanOnly) std::ofstream(stampPath, std::ios::binary) << stamp;
-  return Registered(options.out);
+  return Registered(options);
 }

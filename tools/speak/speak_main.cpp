@@ -5,7 +5,8 @@
 //
 // Writes a WAVE file (to standard output unless --out names one) or plays
 // through the sound device (--play). Words are UTF-8. Exit status 0, 1 when
-// the voice could not speak, 2 on bad arguments.
+// the voice could not speak or no sound device could be opened, 2 on bad
+// arguments.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "voice/audio_sink.h"
 #include "voice/channel.h"
 #include "voice/synthesizer.h"
 #include "voice/synthetic_voices.h"
@@ -61,10 +63,16 @@ int WriteWav(const std::string& voice, const std::string& text, std::FILE* out, 
   return spoken && headerWritten && ok ? 0 : 1;
 }
 
+// Status 1 when nothing could be played (no sound device could be opened).
 int Play(const std::string& voice, const std::string& text) {
   vokra::voice::Channel channel("vokra-speak");
   channel.Speak(voice, text, nullptr);
   while (channel.Speaking()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (vokra::voice::SoundDeviceState() == vokra::voice::kSoundDeviceMissing) {
+    std::fputs("vokra-speak: nothing could be played: no sound device could be opened "
+               "(--out FILE.wav writes the speech to a file)\n", stderr);
+    return 1;
+  }
   return 0;
 }
 

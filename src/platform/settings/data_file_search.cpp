@@ -98,7 +98,11 @@ DataFileSearch SearchDataFile(const std::string& languageCode) {
       return result;
     }
   }
+  // Then the program folder, the user's own folder (where the maker writes
+  // a set: one restored from a backup, or whose MOSKETA.INI is lost, is found
+  // there), and the current folder.
   if (Exists(WithTrailingSeparator(ProgramFolder().string()) + fileName, &result.path) ||
+      Exists(WithTrailingSeparator(UserDataFolder().string()) + fileName, &result.path) ||
       Exists(fileName, &result.path)) {
     result.found = true;
     return result;

@@ -2,7 +2,7 @@
 // Finding a dictionary's data file by its language code, through the search
 // paths of the shared files MOSKETA1.INI (program folder) and MOSKETA.INI
 // (per-user folder), the environment variable named by message string 49, the
-// program folder and the current folder.
+// program folder, the per-user folder and the current folder.
 #include <string>
 
 namespace vokra {

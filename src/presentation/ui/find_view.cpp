@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <string_view>
 
 #include "presentation/hit_style.h"
 #include "presentation/ui/find_selection.h"
@@ -326,9 +327,19 @@ void CFindView::PaintRun(QPainter* painter, const FindRun& run, int top, int lin
   const SelectedSpan span = SelectedPartOf(run, top, lineHeight);
   s.lastClass = span.runClass;
   if (collecting && span.to > span.from) {
-    if (breakPending_ && !s.copyText.empty()) s.copyText += "\r\n";
-    breakPending_ = false;
-    s.copyText += run.bytes.substr(static_cast<size_t>(span.from), static_cast<size_t>(span.to - span.from));
+    std::string_view part(run.bytes);
+    part = part.substr(static_cast<size_t>(span.from), static_cast<size_t>(span.to - span.from));
+    if (s.copyText.empty() || breakPending_) {
+      // A line begins: its leading blanks are left out, and the break
+      // waits for the first character that is not one.
+      const size_t text = part.find_first_not_of(' ');
+      part = text == std::string_view::npos ? std::string_view() : part.substr(text);
+      if (!part.empty() && !s.copyText.empty()) s.copyText += '\n';
+    }
+    if (!part.empty()) {
+      breakPending_ = false;
+      s.copyText += part;
+    }
   }
   if (!painter) return;
   const FindColourSet colours = ShownColours(palette());

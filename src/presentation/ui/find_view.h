@@ -3,7 +3,8 @@
 // hit collection. Every word run is drawn opaquely in the font and colour
 // its style codes select; a band dragged with the left mouse button selects
 // text in reading order, and the selection is copied as plain text (blocks
-// separated by "\r\n", wrapped lines joined by the blank between words).
+// separated by "\n" without the blanks that begin them, wrapped lines joined
+// by the blank between words).
 //
 // Keys and the wheel reach the view through two application-wide event
 // filters, so they work inside the modal window that hosts it: the key

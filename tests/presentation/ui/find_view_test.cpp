@@ -185,12 +185,12 @@ TEST_F(FindViewTest, DragSelectionAcrossBlocksCopiesTailHeadAndABreak) {
        QPoint(fiveX + 2 * c_ + 1, LineMiddle(*view, 1, 0)));
   EXPECT_TRUE(view->HasSelection());
   ASSERT_TRUE(view->CopySelection());
-  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("wo three\r\n four fi"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("wo three\nfour fi"));
 
   // A drag back up selects the same band (reading order decides the start).
   Drag(view.get(), QPoint(fiveX + 2 * c_ + 1, LineMiddle(*view, 1, 0)),
        QPoint(twoX + c_ + c_ / 2, LineMiddle(*view, 0, 0)));
-  EXPECT_EQ(view->SelectedText(), QStringLiteral("wo three\r\n four fi"));
+  EXPECT_EQ(view->SelectedText(), QStringLiteral("wo three\nfour fi"));
 
   // Start and end at the same x on one line: nothing.
   Drag(view.get(), QPoint(twoX + c_, LineMiddle(*view, 0, 0)), QPoint(twoX + c_, LineMiddle(*view, 0, 0)));
@@ -218,7 +218,7 @@ TEST_F(FindViewTest, ContextMenuCopiesOnlyWithASelection) {
   ASSERT_TRUE(view->ContextMenu()->actions().at(0)->isEnabled());
   QApplication::clipboard()->clear();
   view->ContextMenu()->actions().at(0)->trigger();
-  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(" one two"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("one two"));  // without the blank that begins the line
   view->ContextMenu()->close();
 }
 
@@ -248,7 +248,7 @@ TEST_F(FindViewTest, ScrollingStaysWithinItsRangeAndClearsTheSelection) {
 
   // The last block is drawn at the bottom and can be selected there.
   Drag(view.get(), QPoint(1, 200 - lh / 2), QPoint(200, 200 - lh / 2));
-  EXPECT_EQ(view->SelectedText(), QStringLiteral(" line 39"));
+  EXPECT_EQ(view->SelectedText(), QStringLiteral("line 39"));
   view->ScrollBy(CFindView::Scroll::LineDown);  // nothing moves, the selection still goes
   EXPECT_FALSE(view->HasSelection());
 
@@ -331,10 +331,10 @@ TEST_F(FindViewTest, TheSelectionBandIsTheAccessibleTextSelection) {
     QString wanted;  // as copied
   } cases[] = {
       {5, 8, QStringLiteral("two")},
-      {0, 14, QStringLiteral(" one two three")},
-      {9, 20, QStringLiteral("three\r\n four")},
+      {0, 14, QStringLiteral("one two three")},  // no blank begins a line
+      {9, 20, QStringLiteral("three\nfour")},
       {13, 15, QStringLiteral("e")},  // "e" and the line feed after it
-      {line20, line20 + 9, QStringLiteral("line 20\r\n ")},
+      {line20, line20 + 9, QStringLiteral("line 20")},  // nor a break ends the copy
   };
   for (const Case& k : cases) {
     text->setSelection(0, k.start, k.end);
