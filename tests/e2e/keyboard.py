@@ -166,7 +166,7 @@ subprocess.run(["setxkbmap", "-layout", "us"], check=True)
 xkb.lock(0)
 write_profile({"Type": 1, "System": 1, "QWERTY": 1}, {"CZ": 0x0405, "EN": 0x0409, "DE": 0x0407})
 with Vokra("-lA", "-d0") as app:
-    time.sleep(1)  # the first input poll selects the whole input text
+    app.wait_first_poll()
     app.focus_input()
     app.set_input("")
     subprocess.run(["xdotool", "key", "--delay", "60", "2", "3", "equal", "e"], check=True)
