@@ -446,6 +446,7 @@ void MainWindow::TypedIntoInput(const std::string& text, bool searchAsYouType) {
   if (result.listFollows) {
     FillWordList();
     list_->SelectRow(0);
+    selectionNotFound_ = result.mismatch;
     historyCandidate_ = result.candidate;
     historyTimer_.start();
   }
@@ -496,8 +497,10 @@ std::string MainWindow::SelectedPronunciationLine() const {
 void MainWindow::ShowSelectedEntry() {
   // While the found-sentence window is open the status bar keeps the line it shows.
   if (MainWindowFind::WindowOpen()) return;
-  QString shown = QString::fromStdString(
-      PhoneticToIpa(SelectedPronunciationLine(), CodePageOfSide(engine_.LanguageNumber(), true)));
+  QString shown =
+      selectionNotFound_ ? QString()
+                         : QString::fromStdString(PhoneticToIpa(SelectedPronunciationLine(),
+                                                                CodePageOfSide(engine_.LanguageNumber(), true)));
   // Without a line, the pane says which damaged file the line would need.
   const std::string damaged = SetOpen() ? engine_.Companions().DamagedFile() : std::string();
   if (shown.isEmpty() && !damaged.empty())
@@ -555,6 +558,7 @@ void MainWindow::FinishLookup(const LookupResult& result) {
   if (result.showNotice) ShowNotFoundNotice();
   FillWordList();
   list_->SelectRow(0);
+  selectionNotFound_ = !result.found;
   if (options_.On(MainOption::FillInputFromList)) CopyListWordToInput();
   RestartPoll();
 }

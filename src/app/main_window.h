@@ -171,6 +171,9 @@ class MainWindow : public QMainWindow {
   int split_ = 0;
   long historyCandidate_ = 0;
   bool selectionChanged_ = false;
+  // The list stands at the neighbour of a word that was not found: the
+  // pronunciation line stays empty (not the neighbour's) until the selection moves.
+  bool selectionNotFound_ = false;
   bool polled_ = false;
   bool polling_ = false;
   bool switching_ = false;

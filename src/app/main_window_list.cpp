@@ -47,6 +47,7 @@ void MainWindow::ScrollBy(long n) {
   list_->SelectRow(n < 0 ? 0 : (n == 1 ? row : model_.rowCount() - 1));
   input_->setFocus();
   selectionChanged_ = true;
+  selectionNotFound_ = false;
   if (options_.On(MainOption::FillInputFromList)) CopyListWordToInput();
   RestartPoll();
 }
@@ -119,6 +120,7 @@ void MainWindow::CopyListWordToInput() {
 void MainWindow::OnSelectionChanged() {
   input_->setFocus();
   selectionChanged_ = true;
+  selectionNotFound_ = false;
   if (options_.On(MainOption::FillInputFromList)) CopyListWordToInput();
   RestartPoll();
 }

@@ -332,6 +332,24 @@ TEST_F(MainWindowTest, ThePronunciationLineRestsWhileTheFoundSentenceWindowIsOpe
       << window->pronunciation().toStdString();
 }
 
+TEST_F(MainWindowTest, AWordNotFoundShowsNoPronunciationUntilTheSelectionMoves) {
+  MakeSet();
+  engine_.ReplaceCompanions(std::unique_ptr<SetCompanions>(new CountedPronunciations));
+  auto window = Open();
+  window->options().Set(MainOption::WordNotFound, false);  // no notice box
+  Type(*window, QStringLiteral("dog"));
+  Enter(*window);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->pronunciation().contains(QLatin1String("dog")); }, test::kPatienceMs));
+  Type(*window, QStringLiteral("doxx"));  // the list stands at a neighbour
+  Enter(*window);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->pronunciation().isEmpty(); }, test::kPatienceMs))
+      << window->pronunciation().toStdString();
+  window->list()->SelectRow(window->list()->SelectedRow() + 1);
+  const QString moved = SelectedHeadword(*window);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->pronunciation().contains(moved); }, test::kPatienceMs))
+      << window->pronunciation().toStdString();
+}
+
 TEST_F(MainWindowTest, EscapeEmptiesMinimisesOrCloses) {
   MakeSet();
   auto window = Open();
