@@ -105,7 +105,7 @@ class ResultsPainted : public QObject {
         // Timed once this paint is done.
         QTimer::singleShot(0, results, [this, results] {
           seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
-          rows = results->RowCount();
+          rows = results->model().rowCount();
           results->reject();
         });
       }
