@@ -63,6 +63,7 @@ int DbIndex::reindex() {
   DbfRecordSource records(*table->file);
   int rc = impl_->cdx->reindex(records);
   if (int unlocked = impl_->unlockUpdate(); rc == 0) rc = unlocked;
+  if (rc == 0 && impl_->watchedFileReplaced()) rc = impl_->rewatch();
   impl_->bindTags();  // the rebuild made new tags
   table->cursorSynced = false;
   return rc;

@@ -31,6 +31,12 @@ int AppendRecord(DbTable& table, const std::function<int()>& fill) {
   }
   if (rc == 0) rc = table.append();
   const int flushed = table.flush();
+  if (rc == 0 && flushed != 0 && table.impl()->file->holdsUnwritten()) {
+    // The record could not be written (a full disk): it is not kept to be
+    // written by some later flush, and the table stays as it was.
+    table.impl()->file->dropLastAppend();
+    table.impl()->setEof();
+  }
   const int unlocked = table.unlock();
   if (rc == 0) rc = flushed != 0 ? flushed : unlocked;
   return rc;

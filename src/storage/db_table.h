@@ -23,6 +23,7 @@ constexpr int kErrOpen = -60;       // the file cannot be opened
 constexpr int kErrStructure = -210; // a handle or file is not in a usable state
 constexpr int kErrData = -120;      // a corrupt or truncated file
 constexpr int kErrWrite = -70;      // the file cannot be written
+constexpr int kErrDiskFull = -71;   // a write failed: the disk is full (LastFailedFile names the file)
 constexpr int kErrReadOnly = -80;   // a change was asked of a read-only table
 constexpr int kSeekFound = 0;
 constexpr int kSeekAfter = 2;
@@ -229,6 +230,10 @@ class DbSequentialReader {
 // error code, shows `message` (or 15 for kErrOpen, 16 for any other code)
 // through Messages(), resets the code to 0 and returns true.
 bool ReportOpenError(DbContext& context, int message = 0);
+
+// The message that says the disk is full, naming the file (LastFailedFile
+// of storage/file_writes.h) that a kErrDiskFull result could not write.
+constexpr int kMsgDiskFull = 460310;
 
 // Every record update: remembers the lock attempts, sets them to 5, locks
 // the current record; when another process holds it returns kLockedByOther

@@ -58,6 +58,18 @@ IndexImpl::~IndexImpl() { closeIndex(); }
 int IndexImpl::open(TableImpl& owner, const std::string& file, std::unique_ptr<CdxIndex> index) {
   table = &owner;
   path = file;
+  if (int rc = watch(); rc != 0) return rc;
+  if (index) {
+    // Just built by this open: nobody else has changed it yet.
+    cdx = std::move(index);
+    if (!readCounter(&seen)) return kErrOpen;
+    bindTags();
+    return 0;
+  }
+  return loadWhole(&seen);
+}
+
+int IndexImpl::watch() {
   // Kept open as long as the index: closing any descriptor of a file drops
   // the process's classic fcntl locks on it.
   watchFd = ::open(path.c_str(), (options.readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
@@ -70,14 +82,26 @@ int IndexImpl::open(TableImpl& owner, const std::string& file, std::unique_ptr<C
     void* page = ::mmap(nullptr, kHeaderPageSize, PROT_READ, MAP_SHARED, watchFd, 0);
     if (page != MAP_FAILED) headerPage = static_cast<const volatile unsigned char*>(page);
   }
-  if (index) {
-    // Just built by this open: nobody else has changed it yet.
-    cdx = std::move(index);
-    if (!readCounter(&seen)) return kErrOpen;
-    bindTags();
-    return 0;
-  }
-  return loadWhole(&seen);
+  return 0;
+}
+
+void IndexImpl::unwatch() {
+  if (headerPage) ::munmap(const_cast<unsigned char*>(headerPage), kHeaderPageSize);
+  headerPage = nullptr;
+  if (watchFd >= 0) ::close(watchFd);
+  watchFd = -1;
+}
+
+bool IndexImpl::watchedFileReplaced() const {
+  struct stat watched {}, named {};
+  return ::fstat(watchFd, &watched) == 0 && ::stat(path.c_str(), &named) == 0 &&
+         (watched.st_ino != named.st_ino || watched.st_dev != named.st_dev);
+}
+
+int IndexImpl::rewatch() {
+  unwatch();
+  if (int rc = watch(); rc != 0) return rc;
+  return readCounter(&seen) ? 0 : kErrData;
 }
 
 bool IndexImpl::readCounter(std::uint64_t* value) const {
@@ -124,8 +148,12 @@ int IndexImpl::loadWhole(std::uint64_t* counter) {
     if (int rc = RecordLock::Lock(watchFd, kIndexUpdateByte, table->context->lockAttempts, true); rc != 0)
       return rc;
   }
-  const int rc = readCounter(counter) ? reload() : kErrData;
-  if (lockedHere) RecordLock::Unlock(watchFd, kIndexUpdateByte);
+  int rc = readCounter(counter) ? reload() : kErrData;
+  if (lockedHere) {
+    RecordLock::Unlock(watchFd, kIndexUpdateByte);
+    // A rebuild put a new file in place of the watched one: watch that.
+    if (rc == 0 && watchedFileReplaced() && (rc = rewatch()) == 0) *counter = seen;
+  }
   return rc;
 }
 
@@ -164,6 +192,14 @@ int IndexImpl::lockUpdate(int attempts) {
     unlockUpdate();
     return rc;
   }
+  if (watchedFileReplaced()) {
+    // The lock was taken on a file a rebuild has replaced: take it on the
+    // new one (refresh loaded that already).
+    RecordLock::Unlock(watchFd, kIndexUpdateByte);
+    updateLocked = false;
+    if (int rc = rewatch(); rc != 0) return rc;
+    return lockUpdate(attempts);
+  }
   if (CdxIndex::leftInterrupted(path)) {
     // A writer was killed in the middle of a change since this open loaded
     // the index: its half-written nodes are not to be built on. The index
@@ -192,10 +228,7 @@ void IndexImpl::closeIndex() {
     cdx->close();
   }
   cdx.reset();
-  if (headerPage) ::munmap(const_cast<unsigned char*>(headerPage), kHeaderPageSize);
-  headerPage = nullptr;
-  if (watchFd >= 0) ::close(watchFd);
-  watchFd = -1;
+  unwatch();
   table = nullptr;
 }
 
@@ -271,6 +304,7 @@ int TableImpl::writeChanged() {
   if (!changes.empty()) {
     if (int rc = lockIndexes(); rc != 0) return rc;
     if (int rc = collect(); rc != 0) return rc;
+    if (int rc = reserveIndexRoom(); rc != 0) return rc;
     if (int rc = markIndexesChanging(); rc != 0) return rc;
   }
   if (int rc = file->writeRecord(recno, record); rc != 0) return rc;
@@ -301,9 +335,18 @@ int TableImpl::appendCurrent() {
       if (!t->tag->evaluable()) return kErrStructure;
   if (int rc = file->lockAppend(context->lockAttempts); rc != 0) return rc;
   if (int rc = lockIndexes(); rc != 0) return rc;
+  if (int rc = reserveIndexRoom(); rc != 0) return rc;
   if (int rc = markIndexesChanging(); rc != 0) return rc;
   long number = 0;
   if (int rc = file->append(record, &number); rc != 0) return rc;
+  if (!indexes.empty()) {
+    // The record is stored before its keys are added: an append the disk
+    // cannot take leaves neither a record nor a key.
+    if (int rc = file->flush(); rc != 0) {
+      file->dropLastAppend();
+      return rc;
+    }
+  }
   appending = false;
   changed = false;
   stored = record;
@@ -363,6 +406,12 @@ int TableImpl::flushAll() {
 int TableImpl::lockIndexes() {
   for (auto& index : indexes)
     if (int rc = index->lockUpdate(context->lockAttempts); rc != 0) return rc;
+  return 0;
+}
+
+int TableImpl::reserveIndexRoom() {
+  for (auto& index : indexes)
+    if (int rc = index->cdx ? index->cdx->reserveRoom() : kErrData; rc != 0) return rc;
   return 0;
 }
 

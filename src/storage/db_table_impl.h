@@ -51,6 +51,14 @@ class IndexImpl {
   int open(TableImpl& owner, const std::string& file, std::unique_ptr<CdxIndex> index);
   // Reloads when another process changed the file; 0 or the reopen's error.
   int refresh();
+  // Opens and maps the file at path to watch it; unwatch undoes that.
+  int watch();
+  void unwatch();
+  // True when the file at path is no longer the watched one: a rebuild put
+  // a new file in its place (and moved the old one's change counter).
+  bool watchedFileReplaced() const;
+  // Watches the file now at path and remembers its counter as seen.
+  int rewatch();
   // Reads the change counter into *counter, then the index whole, never
   // halfway through another process's change; 0 or an error.
   int loadWhole(std::uint64_t* counter);
@@ -107,6 +115,9 @@ class TableImpl {
   int unlockAll();
   // The update locks of every open index, taken before keys change.
   int lockIndexes();
+  // Sets aside the disk space every open index needs for the keys of one
+  // record change, before the record is written (0 or kErrDiskFull).
+  int reserveIndexRoom();
   // Marks every open index as being changed before a record whose keys
   // change is written: a process killed before the keys follow leaves the
   // index detectably half updated, never silently wrong.
@@ -116,8 +127,5 @@ class TableImpl {
   void closeTable();
 };
 
-// Parses "TAG=EXPR;TAG=EXPR ..." (each optionally followed by " FOR expr",
-// " DESCENDING", " UNIQUE") into tag definitions; false on a malformed list.
-bool ParseTagList(const std::string& text, std::vector<CdxTagDefinition>* out);
 
 }  // namespace vokra

@@ -35,30 +35,46 @@ class ProgressRecordSource : public CdxRecordSource {
   int told_ = -1;
 };
 
+// The tags of the index at path as its own header names them, or (when
+// that is gone) the known ones; false when neither is there.
+bool TagsToRebuild(const std::string& path, const RecordLayout& layout, const std::string& knownTags,
+                   std::vector<CdxTagDefinition>* tags) {
+  CdxOpenOptions options;
+  options.readOnly = true;
+  options.acceptInterrupted = true;
+  std::unique_ptr<CdxIndex> old;
+  if (CdxIndex::open(path, &layout, options, &old) == 0 && old->tagCount() > 0) {
+    *tags = old->definitions();
+    return true;
+  }
+  return !knownTags.empty() && ParseTagList(knownTags, tags);
+}
+
 // Rebuilds an index file left half updated by a killed writer, holding the
 // file's update lock so that no other process reads or changes it
 // meanwhile; a process that waited for another's rebuild finds the file
-// whole and leaves it. 0, or why it could not be rebuilt.
-int RebuildInterrupted(TableImpl& table, const std::string& path, const RebuildProgress& progress,
-                       bool* rebuilt) {
+// whole and leaves it. The new file replaces the old one only once it is
+// whole. 0, or why it could not be rebuilt.
+int RebuildInterrupted(TableImpl& table, const std::string& path, const std::string& knownTags,
+                       const RebuildProgress& progress, bool* rebuilt) {
   if (!CdxIndex::leftInterrupted(path)) return 0;
   const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return kErrOpen;
   int rc = RecordLock::Lock(fd, IndexImpl::kUpdateByte, kRebuildWaitAttempts, false);
   const bool locked = rc == 0;
   if (locked && CdxIndex::leftInterrupted(path)) {
-    CdxOpenOptions options;
-    options.denyWrite = table.context->denyWrite;
-    options.acceptInterrupted = true;
-    std::unique_ptr<CdxIndex> index;
+    std::vector<CdxTagDefinition> tags;
     rc = table.flushAll();
-    if (rc == 0) rc = CdxIndex::open(path, &table.file->layout(), options, &index);
+    if (rc == 0 && !TagsToRebuild(path, table.file->layout(), knownTags, &tags)) rc = kErrData;
     if (rc == 0) {
       DbfRecordSource records(*table.file);
       ProgressRecordSource told(records, progress);
       told.tell(0);
-      rc = index->reindex(told);
-      if (int closed = index->close(); rc == 0) rc = closed;
+      std::unique_ptr<CdxIndex> index;
+      rc = CdxIndex::create(path, tags, table.file->layout(), told, &index);
+      if (index) {
+        if (int closed = index->close(); rc == 0) rc = closed;
+      }
       if (rc == 0) told.tell(100);
     }
     if (rc == 0 && rebuilt) *rebuilt = true;
@@ -80,11 +96,11 @@ void WaitForWriters(const std::string& path) {
 }  // namespace
 
 int OpenIndexRepairing(DbTable& table, DbIndex& index, const std::string& path, const RebuildProgress& progress,
-                       bool* rebuilt) {
+                       bool* rebuilt, const std::string& knownTags) {
   if (rebuilt) *rebuilt = false;
   if (!table.isOpen() || table.impl()->file->readOnly()) return index.open(table, path);
   const std::string resolved = ResolveFileNoCase(path).string();
-  if (int rc = RebuildInterrupted(*table.impl(), resolved, progress, rebuilt); rc != 0) {
+  if (int rc = RebuildInterrupted(*table.impl(), resolved, knownTags, progress, rebuilt); rc != 0) {
     table.impl()->context->errorCode = rc;
     return rc;
   }

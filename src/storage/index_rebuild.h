@@ -18,8 +18,10 @@ using RebuildProgress = std::function<void(int percent)>;
 // from 0 to 100) under the index's update lock: of several processes opening
 // it at once one rebuilds it, the others wait for it and open the result. A
 // table opened read-only gets DbIndex::open's refusal. *rebuilt (may be
-// null): whether this call rebuilt the file.
+// null): whether this call rebuilt the file. knownTags ("TAG=EXPR;...", as
+// DbIndex::create takes them): the tags to build when the file's own header
+// is gone; without them such a file cannot be rebuilt (kErrData).
 int OpenIndexRepairing(DbTable& table, DbIndex& index, const std::string& path, const RebuildProgress& progress,
-                       bool* rebuilt);
+                       bool* rebuilt, const std::string& knownTags = {});
 
 }  // namespace vokra

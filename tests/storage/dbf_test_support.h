@@ -11,18 +11,9 @@
 #include <string>
 
 #include "storage/db_table.h"
+#include "support/child_process.h"
 
 namespace vokra::test {
-
-// Runs body in a child process (for process-wide settings such as a file
-// size limit); its result is the child's exit status, -1 when it crashed.
-inline int InChild(const std::function<int()>& body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) ::_exit(body());
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 inline std::string FileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

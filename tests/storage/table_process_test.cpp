@@ -19,6 +19,7 @@
 #include "storage/cdx/cdx_index.h"
 #include "storage/db_table.h"
 #include "storage/dbf/dbf_file.h"
+#include "storage/file_writes.h"
 #include "storage/index_rebuild.h"
 #include "support/fixtures.h"
 
@@ -529,6 +530,90 @@ TEST(TableProcessTest, IndexLeftHalfUpdatedIsRebuiltOnceByAWritableOpen) {
     ASSERT_EQ(CdxIndex::open(cdx.string(), &file->layout(), readOnly, &index), 0);
     std::string fault;
     EXPECT_EQ(index->check(&records, nullptr, &fault), 0) << fault;
+  }
+}
+
+// The index as a killed rebuild of the old, in-place kind left it: the
+// header (and with it the tag list) zeroed, the dead writer's mark kept.
+void LeaveHeaderGone(const std::filesystem::path& cdx) {
+  LeaveInterrupted(cdx);
+  std::string bytes = test::FileBytes(cdx);
+  for (size_t i = 0; i < 1024; ++i)
+    if (i < 0x1E0 || i >= 0x1E8) bytes[i] = '\0';
+  test::WriteBytes(cdx, bytes);
+  ASSERT_TRUE(CdxIndex::leftInterrupted(cdx.string()));
+}
+
+// Opens the table and its index as the dictionary does (repairing, knowing
+// its tags); 0 when the index then agrees with every record.
+int OpenRepairedAndCheck(const std::filesystem::path& dbf, const std::filesystem::path& cdx) {
+  DbContext context;
+  context.init();
+  DbTable table;
+  DbIndex index;
+  if (table.open(context, dbf.string()) != 0) return 20;
+  if (OpenIndexRepairing(table, index, cdx.string(), nullptr, nullptr, "ANGL=ANGL;CSKY=CSKY") != 0) return 21;
+  std::unique_ptr<DbfFile> file;
+  if (DbfFile::open(dbf.string(), {true, false}, &file) != 0) return 22;
+  DbfRecordSource records(*file);
+  std::vector<long> keys;
+  std::string fault;
+  if (index.engine()->check(&records, &keys, &fault) != 0 || keys.size() != 2) return 23;
+  for (long k : keys)
+    if (k != table.recCount()) return 24;
+  table.tagSelect(DbTag::first(table));
+  return table.seek("w77") == kSeekFound && table.recNo() == 77 ? 0 : 25;
+}
+
+// A rebuild killed at each of its writes, syncs and renames: the next open
+// finds the old index (still marked, rebuilt again) or the new one, never an
+// index it cannot rebuild; nothing the killed rebuilds wrote is left behind.
+// An index whose header a killed writer left zeroed is rebuilt from the tags
+// the caller knows, and refused without them.
+TEST(TableProcessTest, ARebuildKilledAtAnyWriteLeavesAnIndexTheNextOpenRepairs) {
+  ScratchDir dir;
+  const auto dbf = dir / "k.dbf", cdx = dir / "k.cdx";
+  MakeKeyedTable(dbf, cdx, 600);
+  const std::string whole = test::FileBytes(cdx);
+
+  LeaveHeaderGone(cdx);
+  {
+    DbContext context;
+    context.init();
+    DbTable table;
+    DbIndex index;
+    ASSERT_EQ(table.open(context, dbf.string()), 0);
+    EXPECT_EQ(OpenIndexRepairing(table, index, cdx.string(), nullptr, nullptr), kErrData);
+  }
+  ASSERT_EQ(OpenRepairedAndCheck(dbf, cdx), 0);
+
+  // How many writes one rebuild makes.
+  int writes = 0;
+  test::WriteBytes(cdx, whole);
+  LeaveInterrupted(cdx);
+  SetIndexWriteHook([&] { ++writes; });
+  ASSERT_EQ(OpenRepairedAndCheck(dbf, cdx), 0);
+  SetIndexWriteHook(nullptr);
+  ASSERT_GT(writes, 5);
+
+  for (int killAt = 1; killAt <= writes; ++killAt) {
+    SCOPED_TRACE("killed at write " + std::to_string(killAt) + " of " + std::to_string(writes));
+    test::WriteBytes(cdx, whole);
+    if (killAt % 2) LeaveInterrupted(cdx); else LeaveHeaderGone(cdx);
+    const pid_t child = Spawn([&] {
+      int count = 0;
+      SetIndexWriteHook([&] {
+        if (++count == killAt) ::kill(::getpid(), SIGKILL);
+      });
+      return OpenRepairedAndCheck(dbf, cdx);
+    });
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the rebuild was not stopped";
+    EXPECT_EQ(OpenRepairedAndCheck(dbf, cdx), 0);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_EQ(entry.path().extension(), entry.path().filename() == "k.dbf" ? ".dbf" : ".cdx")
+          << entry.path() << " was left behind";
   }
 }
 

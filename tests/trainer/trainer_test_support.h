@@ -13,6 +13,7 @@
 
 #include "platform/message_sink.h"
 #include "storage/db_table.h"
+#include "support/child_process.h"
 #include "support/fixtures.h"
 #include "trainer/add_to_trainer.h"
 
@@ -88,17 +89,5 @@ std::vector<std::string> ColumnsSeenByPython(const std::string& path);
 void WriteRow(const std::string& path, long record, const LessonRow& row);
 // Fills every pair row of a lesson ("h<n>"/"f<n>").
 void FillLesson(const std::string& path);
-
-// Runs body in a child process; its result is the child's exit status, -1
-// when it crashed.
-int InChild(const std::function<int()>& body);
-// Runs body in a child process as the user "nobody" when the tests run as
-// root, so that file permissions apply.
-int AsOrdinaryUser(const std::function<int()>& body);
-// Runs body in a child process that sees a file system of `bytes` bytes
-// (tmpfs, in a mount namespace of its own) at `folder`: a disk that fills
-// up. kNoSmallDisk when the system allows no such mount.
-constexpr int kNoSmallDisk = 77;
-int OnSmallDisk(const std::string& folder, std::size_t bytes, const std::function<int()>& body);
 
 }  // namespace vokra::test

@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "storage/cdx/cdx_node.h"
+#include "storage/file_writes.h"
 
 namespace vokra {
 
@@ -52,11 +54,13 @@ bool ProcessRuns(pid_t pid) {
 
 CdxFile::~CdxFile() {
   if (fd_ >= 0) ::close(fd_);
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
 int CdxFile::open(const std::string& path, const CdxOpenOptions& options, std::unique_ptr<CdxFile>* out,
                   std::string* fault) {
   std::unique_ptr<CdxFile> file(new CdxFile());
+  file->path_ = path;
   file->readOnly_ = options.readOnly;
   file->fd_ = ::open(path.c_str(), (options.readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
   if (file->fd_ < 0) {
@@ -87,44 +91,80 @@ int CdxFile::open(const std::string& path, const CdxOpenOptions& options, std::u
   return 0;
 }
 
+namespace {
+
+// The change counter of the index file at path (0 when there is none).
+std::uint32_t ChangeCounterOf(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  std::uint8_t counter[4] = {};
+  const bool read = ::pread(fd, counter, sizeof counter, 8) == static_cast<ssize_t>(sizeof counter);
+  ::close(fd);
+  return read ? cdx::Get32(counter) : 0;
+}
+
+// "NAME.<pid>.tmp" beside path: the file a rebuild of path writes.
+std::string TemporaryName(const std::string& path, pid_t pid) {
+  return path + "." + std::to_string(pid) + ".tmp";
+}
+
+// Removes what rebuilds of path that were killed left beside it.
+void RemoveLeftTemporaries(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path file(path);
+  const std::string prefix = file.filename().string() + ".";
+  std::error_code error;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(file.parent_path().empty() ? fs::path(".") : file.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0)
+      continue;
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+    if (!ProcessRuns(static_cast<pid_t>(std::stol(digits)))) fs::remove(entry.path(), error);
+  }
+}
+
+}  // namespace
+
 int CdxFile::create(const std::string& path, std::unique_ptr<CdxFile>* out, std::string* fault) {
+  RemoveLeftTemporaries(path);
   std::unique_ptr<CdxFile> file(new CdxFile());
-  file->fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  file->path_ = path;
+  file->temporary_ = TemporaryName(path, getpid());
+  file->counterFloor_ = ChangeCounterOf(path);
+  file->fd_ = ::open(file->temporary_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (file->fd_ < 0) {
-    *fault = "cannot create " + path + ": " + std::strerror(errno);
-    return kErrOpen;
+    const int error = errno;
+    *fault = "cannot create " + path + ": " + std::strerror(error);
+    file->temporary_.clear();
+    return error == ENOSPC || error == EDQUOT ? WriteFailed(path, error) : kErrOpen;
   }
   LockShared(file->fd_, kWriterByte);
   *out = std::move(file);
   return 0;
 }
 
-int CdxFile::rewrite(const std::string& path, std::unique_ptr<CdxFile>* out, std::string* fault) {
-  std::unique_ptr<CdxFile> file(new CdxFile());
-  file->fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (file->fd_ < 0) {
-    *fault = "cannot open " + path + ": " + std::strerror(errno);
-    return kErrOpen;
+int CdxFile::commit() {
+  if (temporary_.empty()) return 0;
+  if (int rc = SyncFile(fd_, path_); rc != 0) return rc;
+  // Held open across the rename: processes that watch the old file learn
+  // from its change counter that it was replaced.
+  const int old = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+  int rc = ReplaceFile(temporary_, path_);
+  if (rc == 0) {
+    temporary_.clear();
+    if (old >= 0) {
+      std::uint8_t counter[4];
+      cdx::Put32(counter, counterFloor_ + 1);
+      if (::pwrite(old, counter, sizeof counter, 8) != static_cast<ssize_t>(sizeof counter)) {
+        // Nobody can be told; the old file is gone from the folder anyway.
+      }
+    }
   }
-  LockShared(file->fd_, kWriterByte);
-  struct stat st {};
-  if (fstat(file->fd_, &st) != 0) {
-    *fault = "cannot read the size of " + path;
-    return kErrOpen;
-  }
-  std::uint8_t counter[4] = {};
-  if (::pread(file->fd_, counter, sizeof counter, 8) == static_cast<ssize_t>(sizeof counter))
-    file->counterFloor_ = cdx::Get32(counter);
-  file->cutShort_ = true;
-  // The old file's mark (a dead process's) becomes this one's before
-  // anything else is written.
-  if (int result = file->changing(); result != 0) {
-    *fault = "cannot write " + path;
-    return result;
-  }
-  file->size_ = 0;  // everything is allocated anew from the start
-  *out = std::move(file);
-  return 0;
+  if (old >= 0) ::close(old);
+  return rc;
 }
 
 bool CdxFile::leftInterrupted(const std::string& path) {
@@ -166,16 +206,23 @@ bool CdxFile::read(std::uint64_t offset, void* buffer, size_t length) const {
 
 int CdxFile::write(std::uint64_t offset, const void* buffer, size_t length) {
   if (readOnly_) return kErrReadOnly;
+  BeforeIndexWrite();
   size_t done = 0;
   while (done < length) {
     ssize_t n = ::pwrite(fd_, static_cast<const char*>(buffer) + done, length - done,
                          static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return kErrWrite;
+    if (n <= 0) return WriteFailed(path_, n < 0 ? errno : ENOSPC);
     done += static_cast<size_t>(n);
   }
   if (offset + length > size_) size_ = offset + length;
   return 0;
+}
+
+int CdxFile::reserve(std::uint64_t bytes) {
+  if (readOnly_) return kErrReadOnly;
+  if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(size_), static_cast<off_t>(bytes)) == 0) return 0;
+  return errno == ENOSPC || errno == EDQUOT ? WriteFailed(path_, errno) : 0;
 }
 
 bool CdxFile::validNode(std::uint32_t offset) const {
@@ -245,11 +292,6 @@ int CdxFile::saved() {
   cdx::Put32(fields + 4, std::max(cdx::Get32(fields + 4), counterFloor_) + 1);
   int result = write(4, fields, sizeof fields);
   if (result != 0) return result;
-  if (cutShort_) {
-    // The rest of the old file goes only now that the new one is whole.
-    if (::ftruncate(fd_, static_cast<off_t>(size_)) != 0) return kErrWrite;
-    cutShort_ = false;
-  }
   std::uint8_t clear[8] = {};
   result = write(kMarkOffset, clear, sizeof clear);
   if (result == 0) marked_ = false;

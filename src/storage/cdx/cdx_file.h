@@ -28,14 +28,15 @@ class CdxFile {
 
   static int open(const std::string& path, const CdxOpenOptions& options, std::unique_ptr<CdxFile>* out,
                   std::string* fault);
-  // A new, empty file (replacing one at path).
+  // A new, empty file that will replace any file at path: it is written as
+  // a temporary file beside it (its change counter going on from the old
+  // file's) and takes the old one's place only at commit(), so that a
+  // process stopped at any moment leaves the old file or the new one whole.
+  // A temporary file that is not committed is removed with the handle.
   static int create(const std::string& path, std::unique_ptr<CdxFile>* out, std::string* fault);
-  // The file at path written anew in place (re-indexing): it starts empty
-  // for this handle but is not cut short until the next saved(), so that
-  // other processes watching its header never find it empty, and its change
-  // counter goes on from the old file's, so that they see it changed. The
-  // in-use mark is set at once.
-  static int rewrite(const std::string& path, std::unique_ptr<CdxFile>* out, std::string* fault);
+  // Makes the finished new file durable and renames it over the old one;
+  // processes that still watch the old file see its change counter move.
+  int commit();
   // True when the file at path carries the in-use mark of a process that
   // no longer runs (a writer killed in the middle of a change).
   static bool leftInterrupted(const std::string& path);
@@ -48,6 +49,11 @@ class CdxFile {
   // A node-aligned offset inside the file, past the file header.
   bool validNode(std::uint32_t offset) const;
 
+  // Makes sure the file can grow by `bytes` (the disk space is set aside
+  // now) so that writes of the nodes a change adds cannot find the disk
+  // full; 0 or kErrDiskFull. Where the file system cannot set space aside,
+  // nothing is done.
+  int reserve(std::uint64_t bytes);
   // A 512-byte node (free list first) or a 1024-byte tag header (at the end).
   int allocate(int bytes, std::uint32_t* offset);
   int release(std::uint32_t offset);
@@ -72,13 +78,14 @@ class CdxFile {
   int readHeaderFields(std::string* fault);
 
   int fd_ = -1;
+  std::string path_;       // where the file is (committed) or goes (create)
+  std::string temporary_;  // create: the file being written until commit
   bool readOnly_ = false;
   std::uint64_t size_ = 0;
   std::uint32_t freeHead_ = kNone;
   bool marked_ = false;
   bool interrupted_ = false;
-  bool cutShort_ = false;           // rewrite: cut the file to size_ at the next saved()
-  std::uint32_t counterFloor_ = 0;  // rewrite: the old file's change counter
+  std::uint32_t counterFloor_ = 0;  // create: the old file's change counter
   mutable std::string fault_;
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 };

@@ -183,6 +183,7 @@ int CdxIndex::create(const std::string& path, const std::vector<CdxTagDefinition
   }
   result = index->build(tags, records);
   if (result == 0) result = index->flush();
+  if (result == 0) result = index->file_->commit();
   if (result != 0) {
     *out = std::move(index);  // keeps the fault text readable
     return result;
@@ -406,6 +407,14 @@ int CdxIndex::beginChange() {
   return file_->changing();
 }
 
+int CdxIndex::reserveRoom() {
+  if (!file_) return kErrStructure;
+  // A key added to each tag may split a node on every level and add a
+  // root: far fewer nodes than this for any real tree.
+  constexpr std::uint64_t kNodesPerTag = 12;
+  return file_->reserve(kNodesPerTag * cdx::kNodeSize * std::max<std::uint64_t>(1, tags_.size()));
+}
+
 int CdxIndex::flush() {
   if (!file_ || file_->readOnly() || !file_->changed()) return 0;
   int result = directory_ ? directory_->flush() : 0;
@@ -432,14 +441,28 @@ int CdxIndex::reindex(CdxRecordSource& records) {
     return kErrStructure;
   }
   std::vector<CdxTagDefinition> definitions = this->definitions();
-  tags_.clear();
-  directory_.reset();
-  file_.reset();
   std::string fault;
-  int result = CdxFile::rewrite(path_, &file_, &fault);
-  if (result != 0) return result;
+  std::unique_ptr<CdxFile> fresh;
+  int result = CdxFile::create(path_, &fresh, &fault);
+  if (result != 0) {
+    file_->setFault(fault);
+    return result;
+  }
+  // The old file stays open and whole until the new one has replaced it.
+  std::swap(file_, fresh);
+  std::vector<std::unique_ptr<CdxTag>> oldTags = std::move(tags_);
+  std::unique_ptr<CdxTree> oldDirectory = std::move(directory_);
   result = build(definitions, records);
   if (result == 0) result = flush();
+  if (result == 0) result = file_->commit();
+  if (result != 0) {
+    // Back to the old file, whose tags still describe it.
+    fault = file_->fault();
+    std::swap(file_, fresh);
+    tags_ = std::move(oldTags);
+    directory_ = std::move(oldDirectory);
+    if (!fault.empty()) file_->setFault(fault);
+  }
   return result;
 }
 

@@ -31,6 +31,10 @@ struct CdxTagDefinition {
   bool unique = false;
 };
 
+// Parses "TAG=EXPR;TAG=EXPR ..." (each optionally followed by " FOR expr",
+// " DESCENDING", " UNIQUE") into tag definitions; false on a malformed list.
+bool ParseTagList(const std::string& text, std::vector<CdxTagDefinition>* out);
+
 // Records for building and checking an index (the table, seen from here).
 class CdxRecordSource {
  public:
@@ -192,6 +196,9 @@ class CdxIndex {
   // writing a table record whose keys will change: a crash between the
   // record write and the key updates is then detected at the next open.
   int beginChange();
+  // Sets aside the disk space the keys of one record change may add (call it
+  // before the record is written): 0, or kErrDiskFull when there is none.
+  int reserveRoom();
   // Writes every changed node and the header; the file is consistent after.
   int flush();
   int close();

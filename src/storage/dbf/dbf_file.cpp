@@ -14,6 +14,7 @@
 
 #include "storage/db_table.h"
 #include "storage/dbf/dbf_lock.h"
+#include "storage/file_writes.h"
 
 namespace vokra {
 namespace {
@@ -78,17 +79,19 @@ bool FullRead(int fd, void* buffer, std::size_t size, off_t offset) {
   return true;
 }
 
-bool FullWrite(int fd, const void* buffer, std::size_t size, off_t offset) {
+// 0 when the bytes were written whole, else the errno of the failure.
+int FullWrite(int fd, const void* buffer, std::size_t size, off_t offset) {
   const auto* p = static_cast<const char*>(buffer);
   while (size > 0) {
     ssize_t n = ::pwrite(fd, p, size, offset);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
     p += n;
     size -= static_cast<std::size_t>(n);
     offset += n;
   }
-  return true;
+  return 0;
 }
 
 void TodayYmd(unsigned char* out) {
@@ -283,7 +286,7 @@ int DbfFile::writeRecord(long recno, std::string_view record) {
     return 0;
   }
   const off_t offset = off_t(headerLength_) + off_t(recno - 1) * recordLength();
-  if (!FullWrite(fd_, record.data(), record.size(), offset)) return kErrWrite;
+  if (int error = FullWrite(fd_, record.data(), record.size(), offset)) return WriteFailed(path_, error);
   headerDirty_ = true;
   return 0;
 }
@@ -320,9 +323,9 @@ int DbfFile::writePending() {
   if (pending_.empty()) return 0;
   const off_t offset = off_t(headerLength_) + off_t(storedCount()) * recordLength();
   pending_.push_back(kFileEnd);
-  const bool written = FullWrite(fd_, pending_.data(), pending_.size(), offset);
+  const int error = FullWrite(fd_, pending_.data(), pending_.size(), offset);
   pending_.pop_back();
-  if (!written) return kErrWrite;  // kept: writing again at the same place is harmless
+  if (error) return WriteFailed(path_, error);  // kept: writing again at the same place is harmless
   pending_.clear();
   return 0;
 }
@@ -337,7 +340,7 @@ int DbfFile::writeHeader() {
   TodayYmd(head + 1);
   PutLe32(head + 4, static_cast<std::uint32_t>(recordCount_));
   const std::size_t length = countDirty_ ? sizeof head : 4;
-  if (!FullWrite(fd_, head, length, 0)) return kErrWrite;
+  if (int error = FullWrite(fd_, head, length, 0)) return WriteFailed(path_, error);
   headerDirty_ = false;
   countDirty_ = false;
   return 0;
@@ -348,6 +351,26 @@ int DbfFile::flush() {
   // Records before the count that covers them.
   if (int rc = writePending(); rc != 0) return rc;
   return headerDirty_ ? writeHeader() : 0;
+}
+
+int DbfFile::dropLastAppend() {
+  if (readOnly_ || recordCount_ < 1) return kErrStructure;
+  const std::size_t width = static_cast<std::size_t>(recordLength());
+  dropCache();
+  if (pending_.size() >= width) {
+    pending_.resize(pending_.size() - width);
+    --recordCount_;
+    return 0;
+  }
+  --recordCount_;
+  headerDirty_ = countDirty_ = true;
+  if (int rc = writeHeader(); rc != 0) return rc;
+  const off_t end = off_t(headerLength_) + off_t(recordCount_) * off_t(width);
+  const char mark = kFileEnd;
+  if (FullWrite(fd_, &mark, 1, end) == 0 && ::ftruncate(fd_, end + 1) != 0) {
+    // A longer file than the count says is harmless: the next append overwrites it.
+  }
+  return 0;
 }
 
 std::string DbfFile::blankRecord() const {
@@ -412,11 +435,11 @@ int DbfFile::create(const std::string& path, const std::vector<FieldDescriptor>&
 
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return kErrOpen;
-  const bool written = FullWrite(fd, header.data(), header.size(), 0);
+  const int error = FullWrite(fd, header.data(), header.size(), 0);
   ::close(fd);
-  if (!written) {
+  if (error) {
     ::unlink(path.c_str());
-    return kErrWrite;
+    return WriteFailed(path, error);
   }
   if (memo) {
     // An empty memo file beside the table so that other software opens it:
@@ -431,10 +454,11 @@ int DbfFile::create(const std::string& path, const std::vector<FieldDescriptor>&
     memoHeader[3] = 8;
     memoHeader[7] = 64;
     int mfd = ::open(memoPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (mfd < 0 || !FullWrite(mfd, memoHeader.data(), memoHeader.size(), 0)) {
+    const int error = mfd < 0 ? errno : FullWrite(mfd, memoHeader.data(), memoHeader.size(), 0);
+    if (error) {
       if (mfd >= 0) ::close(mfd);
       ::unlink(path.c_str());
-      return kErrWrite;
+      return WriteFailed(memoPath, error);
     }
     ::close(mfd);
   }

@@ -95,6 +95,11 @@ class DbfFile {
   // not yet in the file. Syncs nothing to the disk. On a failed write the
   // gathered records stay in memory (a later flush tries again).
   int flush();
+  // Takes back the record the last append() added (one whose index keys
+  // could not follow): the table is as it was before that append.
+  int dropLastAppend();
+  // True while appended records wait in memory to be written.
+  bool holdsUnwritten() const { return !pending_.empty(); }
   // Copies records first .. first+count-1 (count * recordLength() bytes)
   // into out, from the file and from appended records not yet written.
   // kErrStructure outside 1..recordCount(), kErrData on a short read.
