@@ -107,6 +107,11 @@ void MainWindowEditing::ShowMessage(int number) {
   QMessageBox::information(&window_, window_.windowTitle(), Msg(number));
 }
 
+void MainWindowEditing::ShowMessageNaming(int number, const std::string& name) {
+  QMessageBox::information(&window_, window_.windowTitle(),
+                           Msg(number).replace(QStringLiteral("%s"), QString::fromStdString(name)));
+}
+
 bool MainWindowEditing::Confirm(int number) {
   return QMessageBox::question(&window_, window_.windowTitle(), Msg(number), QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;

@@ -29,6 +29,7 @@ class MainWindowEditing : public QObject, private EditingHost {
 
  private:
   void ShowMessage(int number) override;
+  void ShowMessageNaming(int number, const std::string& name) override;
   bool Confirm(int number) override;
   bool RunEditor(EditorFields* fields, int firstField) override;
   void Beep() override;

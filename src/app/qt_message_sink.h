@@ -8,6 +8,7 @@ class QtMessageSink : public MessageSink {
  public:
   void ShowMessage(int number) override;
   void ShowText(const std::string& text, const std::string& caption) override;
+  void ShowMessageNaming(int number, const std::string& name) override;
 };
 
 }  // namespace vokra

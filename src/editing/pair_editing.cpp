@@ -6,18 +6,14 @@
 
 #include "dictionary/set/dict_engine.h"
 #include "storage/db_table.h"
+#include "storage/file_writes.h"
 #include "text/text_helpers.h"
 
 namespace vokra {
 
-bool EditingLockedByEnvironment() {
-  const char* value = std::getenv("TRNLOCK");
-  return value && strcasecmp(value, "on") == 0;
-}
-
 bool PairEditing::MayEdit() {
   if (!engine_.IsOpen()) return false;
-  if (engine_.IsReadOnly() || EditingLockedByEnvironment()) {
+  if (!engine_.MayBeChanged()) {
     host_.ShowMessage(kReadOnlyMessage);
     return false;
   }
@@ -26,7 +22,10 @@ bool PairEditing::MayEdit() {
 
 bool PairEditing::Written(int rc) {
   if (rc == 0) return true;
-  if (rc != kLockedByOther) host_.ShowMessage(kTableError);
+  if (rc == kErrDiskFull)
+    host_.ShowMessageNaming(kMsgDiskFull, LastFailedFile());
+  else if (rc != kLockedByOther)
+    host_.ShowMessage(kTableError);
   return false;
 }
 

@@ -18,6 +18,12 @@ class EditingHost {
  public:
   virtual ~EditingHost() = default;
   virtual void ShowMessage(int number) = 0;
+  // A message whose "%s" stands for name (a file); hosts that cannot show
+  // the name show the message alone.
+  virtual void ShowMessageNaming(int number, const std::string& name) {
+    (void)name;
+    ShowMessage(number);
+  }
   // Yes/No question; true for Yes.
   virtual bool Confirm(int number) = 0;
   // Runs the entry editor on the fields; true on OK (the fields then hold
@@ -40,9 +46,6 @@ struct EditOutcome {
   ListPlace place;
   bool emptyInput = false;  // the input box is emptied (a stored pair)
 };
-
-// "TRNLOCK" set to "on" (any case) refuses editing.
-bool EditingLockedByEnvironment();
 
 class PairEditing {
  public:

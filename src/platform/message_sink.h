@@ -13,6 +13,13 @@ class MessageSink {
   virtual void ShowMessage(int number) = 0;
   // Show a text with a caption (for the few messages whose text is fixed).
   virtual void ShowText(const std::string& text, const std::string& caption) = 0;
+  // Show message string `number`, whose "%s" stands for `name` (a file or
+  // folder, as the file system spells it). Sinks that cannot show the name
+  // show the message alone.
+  virtual void ShowMessageNaming(int number, const std::string& name) {
+    (void)name;
+    ShowMessage(number);
+  }
 };
 
 // Remembers every message, for tests.
@@ -24,6 +31,8 @@ class RecordingMessageSink : public MessageSink {
     std::string caption;
   };
   void ShowMessage(int number) override { entries.push_back({number, {}, {}}); }
+  // Recorded with the name as its text.
+  void ShowMessageNaming(int number, const std::string& name) override { entries.push_back({number, name, {}}); }
   void ShowText(const std::string& text, const std::string& caption) override {
     entries.push_back({0, text, caption});
   }

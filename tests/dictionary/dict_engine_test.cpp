@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "dict_test_set.h"
 #include "dictionary/set/dict_engine.h"
@@ -120,20 +121,54 @@ TEST_F(DictSet, FilesThatCannotBeOpenedAreReportedAndLeaveNothingOpen) {
   engine.CloseSet();
 }
 
-TEST_F(DictSet, WithoutContinuationTheSetIsReadOnlyAndStoresWholeTexts) {
+TEST_F(DictSet, WithoutContinuationTheSetIsReadOnlyAndRefusesTextsItsColumnsCannotHold) {
   SetShape shape;
   shape.continuation = false;
   const std::string path = CreateSet(dir_.path(), shape);
   CDictEngine engine;
   ASSERT_TRUE(engine.OpenSet("EN", path, 0, 0));
   EXPECT_TRUE(engine.IsReadOnly());
-  const long record = AddPair(engine, "a rather long headword (with a note)", "short");
+  EXPECT_TRUE(env_.sink.entries.empty()) << "no record points into a continuation table";
+  const long record = AddPair(engine, "a headword", "short");
+  ASSERT_GT(record, 1);
   engine.GoRecord(record);
-  EXPECT_EQ(Read(engine).headword, "a rather long headwo") << "cut at the column";
+  EXPECT_EQ(engine.WritePair("a rather long headword (with a note)", "short", "", ""), kPairTooLong);
+  engine.GoRecord(record);
+  EXPECT_EQ(Read(engine).headword, "a headword") << "nothing cut, nothing written";
   std::string path2, count;
   engine.EntryCount(&path2, &count);
   EXPECT_EQ(path2, path);
   EXPECT_EQ(count, "1");
+}
+
+// A set whose records name texts in a continuation table that is gone: it
+// opens read-only, says which file is missing, and refuses every write.
+TEST_F(DictSet, AMissingContinuationTableIsNamedAndTheSetOnlyRead) {
+  const std::string path = CreateSet(dir_.path());
+  const auto Bytes = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  {
+    CDictEngine engine;
+    ASSERT_TRUE(engine.OpenSet("EN", path, 0, 0));
+    ASSERT_GT(AddPair(engine, "a rather long headword (with a note)", "short"), 1);
+    ASSERT_GT(AddPair(engine, "cat", "ko\xE8ka"), 1);
+  }
+  const std::string continuation = path.substr(0, path.size() - 4) + "2.DBF";
+  ASSERT_TRUE(std::filesystem::remove(continuation));
+  const std::string before = Bytes(path);
+  CDictEngine engine;
+  ASSERT_TRUE(engine.OpenSet("EN", path, 0, 0));
+  ASSERT_EQ(env_.sink.entries.size(), 1u);
+  EXPECT_EQ(env_.sink.entries[0].number, 460311);
+  EXPECT_EQ(env_.sink.entries[0].text, continuation);
+  EXPECT_TRUE(engine.IsReadOnly());
+  engine.GoRecord(3);
+  EXPECT_NE(engine.WritePair("dog", "pes", "", ""), 0);
+  EXPECT_NE(AppendRecord(engine.MainTable(), {}), 0);
+  engine.CloseSet();
+  EXPECT_EQ(Bytes(path), before) << "the main table was not written";
 }
 
 // Texts survive a write and a read in both directions: long texts, "("

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "dictionary/dict_test_set.h"
@@ -11,6 +13,7 @@
 #include "editing/pair_editing.h"
 #include "storage/db_table.h"
 #include "platform/settings/settings_keys.h"
+#include "support/child_process.h"
 #include "support/fixtures.h"
 
 namespace vokra {
@@ -21,6 +24,10 @@ using test::CreateSet;
 
 struct FakeHost : EditingHost {
   void ShowMessage(int number) override { messages.push_back(number); }
+  void ShowMessageNaming(int number, const std::string& name) override {
+    messages.push_back(number);
+    names.push_back(name);
+  }
   bool Confirm(int number) override {
     questions.push_back(number);
     return answer;
@@ -34,6 +41,7 @@ struct FakeHost : EditingHost {
   void Beep() override { ++beeps; }
 
   std::vector<int> messages, questions, firstFields;
+  std::vector<std::string> names;
   bool answer = true;
   std::function<void(EditorFields*)> edit;  // empty: Cancel
   int beeps = 0;
@@ -99,6 +107,45 @@ TEST_F(PairEditingTest, ReadOnlySetsAndTrnlockRefuseWithMessage88) {
   PairEditing editing(readOnly, host);
   EXPECT_FALSE(editing.Edit(Row(2), EditorFields::Translation).changed);
   EXPECT_EQ(host.messages, std::vector<int>{88});
+}
+
+// A set on a disk with room for a few bytes: an edit and a new pair say the
+// disk is full, naming the file, and the set stays as it was.
+TEST(PairEditingFullDisk, ChangesTheDiskCannotTakeSaySoAndChangeNothing) {
+  test::ScratchDir dir;
+  const std::string folder = (dir / "disk").string();
+  const int result = test::OnSmallDisk(folder, 512 * 1024, [&] {
+    test::EngineEnvironment env(folder);
+    CDictEngine engine;
+    if (!engine.OpenSet("EN", CreateSet(folder), 0, 0)) return 10;
+    const long cat = AddPair(engine, "cat", "ko\xE8ka", "n");
+    if (cat < 2) return 11;
+    {
+      std::ofstream filler(folder + "/filler", std::ios::binary);
+      const std::string block(4096, 'x');
+      while (filler.write(block.data(), block.size())) {
+      }
+    }
+    std::filesystem::resize_file(folder + "/filler", std::filesystem::file_size(folder + "/filler") - 8192);
+    FakeHost host;
+    PairEditing editing(engine, host);
+    host.edit = [](EditorFields* f) {
+      (*f)[EditorFields::Headword] = "tomcat";
+      (*f)[EditorFields::Translation] = "kocour, samec ko\xE8ky a jin\xFDch ko\xE8kovit\xFDch \xB9elem";
+    };
+    if (editing.Edit({cat, 0, cat}, EditorFields::Translation).changed) return 12;
+    const long records = engine.RecordCount();
+    if (editing.NewPair({cat, 0, cat}, false).changed || engine.RecordCount() != records) return 13;
+    if (host.messages != std::vector<int>{kMsgDiskFull, kMsgDiskFull}) return 14;
+    for (const std::string& name : host.names)
+      if (name.rfind(folder + "/", 0) != 0) return 15;
+    engine.GoRecord(cat);
+    WordPair pair;
+    engine.ReadPair(&pair);
+    return test::TrimmedRight(pair.headword) == "cat" && test::TrimmedRight(pair.translation) == "ko\xE8ka" ? 0 : 16;
+  });
+  if (result == test::kNoSmallDisk) GTEST_SKIP() << "no small disk can be mounted here";
+  EXPECT_EQ(result, 0);
 }
 
 TEST_F(PairEditingTest, DeleteAsksThenUndeleteBringsTheLastPairBack) {

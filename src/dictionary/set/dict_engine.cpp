@@ -1,8 +1,10 @@
 #include "dictionary/set/dict_engine.h"
 
-#include <unistd.h>
 #include <fcntl.h>
+#include <strings.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/folders.h"
@@ -12,12 +14,15 @@
 #include "platform/settings/settings_paths.h"
 #include "storage/index_rebuild.h"
 #include "text/language.h"
+#include "text/text_helpers.h"
 
 namespace vokra {
 
 namespace {
 
 constexpr int kMsgOpenFailed = 15;
+// "The continuation table %s is missing: ... can only be read".
+constexpr int kMsgContinuationMissing = 460311;
 constexpr int kMsgIndexMissing = 18;
 constexpr int kMsgIndexSuffix = 17;
 constexpr int kMsgGrammarTable = 61263;
@@ -45,6 +50,24 @@ bool Writable(const std::string& path) {
 }
 
 }  // namespace
+
+bool CDictEngine::PointsIntoContinuation() const {
+  const RawColumn pointers[] = {RawColumnOf("RSTA"), RawColumnOf("RSTC")};
+  DbSequentialReader reader;
+  if (reader.init(main_, 2) != 0) return false;
+  while (const char* record = reader.next()) {
+    for (const RawColumn& column : pointers)
+      if (column.width == 2 && DecodeNumber2(std::string_view(record + column.offset, 2)) > 0) return true;
+  }
+  return false;
+}
+
+bool EditingLockedByEnvironment() {
+  const char* value = std::getenv("TRNLOCK");
+  return value && strcasecmp(value, "on") == 0;
+}
+
+bool CDictEngine::MayBeChanged() const { return !readOnly_ && !EditingLockedByEnvironment(); }
 
 CDictEngine::CDictEngine() : companions_(MakeSetCompanions()) {
   context_.init();
@@ -143,27 +166,33 @@ void CDictEngine::SelectDirectionTag() {
   main_.tagSelect(tag);
 }
 
-bool CDictEngine::OpenIndex(const std::string& path, DbIndex* index, bool required, bool mayRebuild) {
+bool CDictEngine::OpenIndex(const std::string& path, int direction, DbIndex* index, bool required,
+                            bool mayRebuild) {
   const std::string file = ExistingFile(path);
   if (!file.empty()) {
     context_.errorCode = 0;
     // An index a killed writer left half updated is rebuilt from the main
     // table when the set may be written; a read-only set refuses it.
-    int rc = mayRebuild ? OpenIndexRepairing(main_, *index, file, rebuildProgress_, nullptr)
+    int rc = mayRebuild ? OpenIndexRepairing(main_, *index, file, rebuildProgress_, nullptr, IndexTags(direction))
                         : index->open(main_, file);
     if (rc != 0 && context_.errorCode == 0) context_.errorCode = rc;
     if (context_.errorCode < 0) {
+      failedIndex_ = file;
       ReportOpenError(context_, kMsgIndexMissing);
       index->close();
       return false;
     }
     return true;
   }
-  if (required) Messages().ShowMessage(kMsgIndexMissing);
+  if (required) {
+    failedIndex_ = path;
+    Messages().ShowMessage(kMsgIndexMissing);
+  }
   return !required;
 }
 
 bool CDictEngine::OpenFiles(const std::string& requested) {
+  failedIndex_.clear();
   const std::string path = ExistingFile(requested);
   if (path.empty()) {
     Messages().ShowMessage(kMsgOpenFailed);
@@ -179,10 +208,21 @@ bool CDictEngine::OpenFiles(const std::string& requested) {
     if (rc != 0 && context_.errorCode == 0) context_.errorCode = rc;
     if (ReportOpenError(context_)) break;
     // A set without continuation table is read-only as well.
-    const std::string continuation = ExistingFile(WithoutExtension(path) + "2.DBF");
+    const std::string continuationName = WithoutExtension(path) + "2.DBF";
+    const std::string continuation = ExistingFile(continuationName);
+    if (continuation.empty() && PointsIntoContinuation()) {
+      // Its records name texts in a continuation table that is gone: the
+      // set is shown as far as it can be, and nothing may write to it.
+      Messages().ShowMessageNaming(kMsgContinuationMissing, continuationName);
+      readOnly_ = context_.readOnly = true;
+      main_.close();
+      rc = main_.open(context_, path);
+      if (rc != 0 && context_.errorCode == 0) context_.errorCode = rc;
+      if (ReportOpenError(context_)) break;
+    }
     const bool mayRebuild = !readOnly_ && !continuation.empty();
-    if (!OpenIndex(ForwardIndexPath(path), &forward_, requestedDirection_ == 0, mayRebuild)) break;
-    if (!OpenIndex(ReverseIndexPath(path), &reverse_, requestedDirection_ == 1, mayRebuild)) break;
+    if (!OpenIndex(ForwardIndexPath(path), 0, &forward_, requestedDirection_ == 0, mayRebuild)) break;
+    if (!OpenIndex(ReverseIndexPath(path), 1, &reverse_, requestedDirection_ == 1, mayRebuild)) break;
     if (!continuation.empty()) {
       rc = continuation_.open(context_, continuation);
       if (rc != 0 && context_.errorCode == 0) context_.errorCode = rc;

@@ -34,6 +34,9 @@ struct WordPair {
   std::string headword, translation, type, label;
 };
 
+// "TRNLOCK" set to "on" (any case) refuses editing of every set.
+bool EditingLockedByEnvironment();
+
 class CDictEngine {
  public:
   CDictEngine();
@@ -51,6 +54,9 @@ class CDictEngine {
   bool ToggleDirection();
   bool IsOpen() const { return !path_.empty(); }
   bool IsReadOnly() const { return readOnly_; }
+  // Whether pairs may be written: the set is not read-only and editing is
+  // not locked by the environment (EditingLockedByEnvironment).
+  bool MayBeChanged() const;
   bool IsLabelEnabled() const { return labelEnabled_; }
   // The set path and the number of pairs as decimal text: the records after
   // the control record less the deleted-pair counter, never below 0.
@@ -148,14 +154,22 @@ class CDictEngine {
   // Replaces the companions (null: the default ones).
   void ReplaceCompanions(std::unique_ptr<vokra::SetCompanions> companions);
 
+  // The index files of the set whose main table is at path (ENCZ.DBF:
+  // ENCZ.CDX and CZEN.CDX), and the tag each holds ("ANGL=ANGL" for
+  // direction 0, "CSKY=CSKY" for direction 1, as DbIndex::create takes it).
+  std::string ForwardIndexPath(const std::string& path) const;
+  std::string ReverseIndexPath(const std::string& path) const;
+  // The index file the last OpenSet could not open (message 18); empty
+  // when no index failed.
+  const std::string& FailedIndex() const { return failedIndex_; }
+  static const char* IndexTags(int direction) { return direction == 0 ? "ANGL=ANGL" : "CSKY=CSKY"; }
+
  private:
   bool OpenFiles(const std::string& path);
-  bool OpenIndex(const std::string& path, DbIndex* index, bool required, bool mayRebuild);
+  bool OpenIndex(const std::string& path, int direction, DbIndex* index, bool required, bool mayRebuild);
   void CloseFiles();
   void ReadSearchSettings();
   void SelectDirectionTag();
-  std::string ForwardIndexPath(const std::string& path) const;
-  std::string ReverseIndexPath(const std::string& path) const;
   GrammarFiles GrammarFilesFor(const std::string& path) const;
 
   // Pairs.
@@ -227,6 +241,7 @@ class CDictEngine {
   bool limitActive_ = true;
   int stepLimit_ = 20;
   bool readOnly_ = false;
+  std::string failedIndex_;
   int languageNumber_ = 0;
 
   DbTable main_;
@@ -242,6 +257,9 @@ class CDictEngine {
     int offset = 0, width = 0;
   };
   RawColumn RawColumnOf(const char* name) const;
+  // True when a record of the main table names a text in the continuation
+  // table (a pointer RSTA or RSTC above 0).
+  bool PointsIntoContinuation() const;
   RawColumn scanHead_, scanPointer_, scanPosition_, scanType_;
   std::string scanText_, scanPadded_;
   long scanCounter_ = 0;

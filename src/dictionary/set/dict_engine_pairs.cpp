@@ -222,6 +222,11 @@ int CDictEngine::WritePair(const std::string& headword, const std::string& trans
   const std::string& a = encoded.foreign;
   const std::string& c = encoded.home;
   const std::string& flag = encoded.capitals;
+  // Without a continuation table a text must fit its column: it is refused
+  // rather than cut.
+  if (!continuation_.isOpen() && (TrimRight(a).size() > static_cast<size_t>(angl_.len()) ||
+                                  TrimRight(c).size() > static_cast<size_t>(csky_.len())))
+    return kPairTooLong;
 
   return LockedWrite(main_, [&]() -> int {
     // Read the record again under the lock.
