@@ -2,16 +2,19 @@
 // process on a small set made here, checked by output and exit status.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "dictionary/dict_test_set.h"
 #include "storage/db_table.h"
+#include "support/child_process.h"
 #include "support/fixtures.h"
 #include "trainer_patterns.h"
 
@@ -29,9 +32,10 @@ std::string ReadAll(const std::filesystem::path& file) {
 }
 
 // Runs vokra-cli with these arguments (no shell between), the input on its
-// standard input and a scratch folder as its per-user data folder.
+// standard input and a scratch folder as its per-user data folder; prepare
+// (when given) runs in the child just before the program starts.
 CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& home,
-              const std::string& input = "") {
+              const std::string& input = "", const std::function<void()>& prepare = {}) {
   const auto in = home / "stdin", out = home / "stdout", err = home / "stderr";
   std::ofstream(in, std::ios::binary) << input;
   const pid_t child = fork();
@@ -41,6 +45,7 @@ CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path&
     for (int i = 0; i < 3; ++i)
       if (fds[i] < 0 || dup2(fds[i], i) < 0) _exit(126);
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    if (prepare) prepare();
     std::vector<char*> argv{const_cast<char*>(VOKRA_CLI_PATH)};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -53,6 +58,14 @@ CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path&
   run.out = ReadAll(out);
   run.err = ReadAll(err);
   return run;
+}
+
+// Run in the child before the program starts: drops root to "nobody", so
+// that file permissions apply (an ordinary user's own files are chmodded).
+void AsOrdinaryUser() {
+  if (geteuid() != 0) return;
+  const passwd* nobody = getpwnam("nobody");
+  if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(125);
 }
 
 class CliTest : public ::testing::Test {
@@ -74,8 +87,9 @@ class CliTest : public ::testing::Test {
     std::ofstream(notATable_) << "this is a letter, not a table\n";
     std::ofstream(dir_ / "page.html") << "<p>Hello <b>world</b></p>";
   }
-  CliRun Run(const std::vector<std::string>& args, const std::string& input = "") {
-    return RunCli(args, dir_.path(), input);
+  CliRun Run(const std::vector<std::string>& args, const std::string& input = "",
+             const std::function<void()>& prepare = {}) {
+    return RunCli(args, dir_.path(), input, prepare);
   }
 
   test::ScratchDir dir_;
@@ -184,6 +198,117 @@ TEST_F(CliTest, EditsOfARecordAnotherProcessHoldsExitBusy) {
   run = Run({"set", "undelete", set_, "3"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Run({"set", "info", set_}).out.find("deleted\t0\n") != std::string::npos, true);
+}
+
+// Editing locked by TRNLOCK=on, and a set the user may only read: every
+// change is refused with the catalog's message, exit 2, and nothing is
+// written; a write that goes through prints the record as stored.
+TEST_F(CliTest, ChangesOfASetThatMayNotBeChangedAreRefused) {
+  const std::string refused = "This dictionary cannot be changed";
+  const auto locked = [] { setenv("TRNLOCK", "On", 1); };
+  const auto asReader = AsOrdinaryUser;
+  const std::vector<std::vector<std::string>> changes = {{"set", "write", set_, "2", "cat", "kočka", "n"},
+                                                         {"set", "write", set_, "0", "cat", "kočka", "n"},
+                                                         {"set", "delete", set_, "2"},
+                                                         {"set", "undelete", set_, "2"}};
+  const std::string before = Run({"set", "info", set_}).out;
+  std::filesystem::permissions(set_, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  for (const auto& prepare : {std::function<void()>(locked), std::function<void()>(asReader)}) {
+    for (const auto& change : changes) {
+      SCOPED_TRACE(change[1] + " " + change[3]);
+      const CliRun run = Run(change, "", prepare);
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_NE(run.err.find(refused), std::string::npos) << run.err;
+    }
+  }
+  std::filesystem::permissions(set_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  EXPECT_EQ(Run({"set", "info", set_}).out, before);
+  EXPECT_EQ(Run({"set", "read", set_, "2"}).out, "2\tdog\tpes\tn\t\n");
+  const CliRun added = Run({"set", "write", set_, "0", "cat", "kočka", "n"});
+  EXPECT_EQ(added.status, 0) << added.err;
+  EXPECT_EQ(added.out, "6\tcat\tkočka\tn\t\n");
+}
+
+// A set's index whose header (its list of tags) is gone: re-indexing
+// knows the set's tags, for one index named or for both.
+TEST_F(CliTest, ReindexRebuildsASetIndexWhoseHeaderIsGone) {
+  const std::string base = set_.substr(0, set_.size() - 4);
+  const std::string forward = base + ".CDX";
+  const std::string reverse = (std::filesystem::path(set_).parent_path() / "CZEN.CDX").string();
+  const auto loseHeader = [](const std::string& path) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.write(std::string(1024, '\0').data(), 1024);
+  };
+  const std::string found = "found\t1\n2\tdog\tpes\tn\t\n";
+  loseHeader(forward);
+  EXPECT_EQ(Run({"lookup", set_, "--rows", "1", "dog"}).status, 2);
+  CliRun run = Run({"index", "reindex", set_, forward});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "ANGL\t5 keys\n");
+  EXPECT_EQ(Run({"lookup", set_, "--rows", "1", "dog"}).out.substr(0, found.size()), found);
+
+  loseHeader(forward);
+  loseHeader(reverse);
+  run = Run({"index", "reindex", set_});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, forward + "\nANGL\t5 keys\n" + reverse + "\nCSKY\t5 keys\n");
+  EXPECT_EQ(Run({"lookup", set_, "--rows", "1", "dog"}).out.substr(0, found.size()), found);
+  EXPECT_EQ(Run({"lookup", set_, "--direction", "1", "--rows", "1", "dům"}).status, 0);
+}
+
+// A set on a disk with room for a few bytes only: adding a pair says the
+// disk is full, naming the file, and adds nothing.
+TEST_F(CliTest, APairTheDiskCannotTakeIsRefusedWithItsReason) {
+  const std::filesystem::path disk = dir_ / "disk";
+  const int result = test::OnSmallDisk(disk.string(), 256 * 1024, [&] {
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(set_).parent_path()))
+      std::filesystem::copy_file(file.path(), disk / file.path().filename());
+    const std::string set = (disk / std::filesystem::path(set_).filename()).string();
+    const std::string before = Run({"set", "info", set}).out;
+    {
+      std::ofstream filler(disk / "filler", std::ios::binary);
+      const std::string block(4096, 'x');
+      while (filler.write(block.data(), block.size())) {
+      }
+    }
+    std::filesystem::resize_file(disk / "filler", std::filesystem::file_size(disk / "filler") - 8192);
+    const CliRun run = Run({"set", "write", set, "0", "zebra", "zebra", "n"});
+    if (run.status != 2 || !run.out.empty()) return 10;
+    if (run.err.find("The disk is full: " + disk.string() + "/") == std::string::npos) return 11;
+    if (Run({"set", "info", set}).out != before) return 12;
+    return Run({"lookup", set, "--rows", "1", "zebra"}).out.find("zebra\tzebra") == std::string::npos ? 0 : 13;
+  });
+  if (result == test::kNoSmallDisk) GTEST_SKIP() << "no small disk can be mounted here";
+  EXPECT_EQ(result, 0);
+}
+
+// Files of a set that are missing, damaged or not readable are named, with
+// the reason.
+TEST_F(CliTest, FilesOfASetThatCannotBeUsedAreNamed) {
+  const std::filesystem::path folder = std::filesystem::path(set_).parent_path();
+  const std::string continuation = (folder / "ENCZ2.DBF").string();
+  ASSERT_EQ(Run({"set", "write", set_, "5", "hotel", "a hotel by the sea, with a garden", "n"}).status, 0);
+  ASSERT_TRUE(std::filesystem::remove(continuation));
+  CliRun run = Run({"set", "info", set_});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("readonly\t1\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("The continuation table " + continuation + " is missing"), std::string::npos) << run.err;
+  run = Run({"set", "write", set_, "5", "hotel", "a hotel by the sea", "n"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+
+  const std::string reverse = (folder / "CZEN.CDX").string();
+  std::ofstream(reverse, std::ios::binary | std::ios::trunc) << std::string(2048, '\0');
+  run = Run({"lookup", set_, "--direction", "1", "dům"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("the index " + reverse + " is missing or damaged"), std::string::npos) << run.err;
+
+  std::filesystem::permissions(set_, std::filesystem::perms::none);
+  run = Run({"lookup", set_, "dog"}, "", AsOrdinaryUser);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("permission denied: " + set_), std::string::npos) << run.err;
+  std::filesystem::permissions(set_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace

@@ -47,6 +47,32 @@ TEST(PairList, RefusesTheFirstLineThatIsNoPairAndNamesIt) {
   EXPECT_FALSE(ReadPairList((dir / "absent.txt").string(), &pairs, &error));
 }
 
+// Lines that are not UTF-8 or hold control characters are named and left
+// out; the rest of the list is read.
+TEST(PairList, SkipsLinesOfBrokenTextAndNamesThem) {
+  test::ScratchDir dir;
+  const auto path = (dir / "pairs.txt").string();
+  std::ofstream(path) << "dog\tpes\n"
+                         "\xFF\xFE" "cat\tkočka\n"       // not UTF-8
+                         "c\xC3t\tkočka\n"                // a broken sequence
+                         "\xC0\xAFslash\tlomítko\n"       // overlong
+                         "bell\x07\tzvonek\n"             // C0
+                         "del\tmazat\x7F\n"               // DEL
+                         "csi\xC2\x9B\tescape\n"          // C1
+                         "run\tběžet\tV\n";
+  std::vector<WordPair> pairs;
+  std::vector<std::string> skipped;
+  std::string error;
+  ASSERT_TRUE(ReadPairList(path, &pairs, &error, &skipped)) << error;
+  const std::vector<WordPair> expected = {{"dog", "pes", "", ""}, {"run", "běžet", "V", ""}};
+  EXPECT_EQ(pairs, expected);
+  const std::vector<std::string> named = {
+      path + ":2: not UTF-8; skipped",           path + ":3: not UTF-8; skipped",
+      path + ":4: not UTF-8; skipped",           path + ":5: a control character; skipped",
+      path + ":6: a control character; skipped", path + ":7: a control character; skipped"};
+  EXPECT_EQ(skipped, named);
+}
+
 TEST(ProgressLines, StepsProgressAndSummaryAreLinesOnStdout) {
   testing::internal::CaptureStdout();
   ProgressBar progress(ProgressBar::Style::kLines, 2);

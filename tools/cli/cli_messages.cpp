@@ -37,6 +37,17 @@ void CliMessageSink::ShowMessage(int number) {
   }
 }
 
+void CliMessageSink::ShowMessageNaming(int number, const std::string& name) {
+  std::string text = MessageString(number);
+  if (const size_t at = text.find("%s"); at != std::string::npos) {
+    last_ = number;
+    std::fprintf(stderr, "vokra-cli: %s\n", text.replace(at, 2, name).c_str());
+  } else {
+    ShowMessage(number);
+    std::fprintf(stderr, "vokra-cli: (%s)\n", name.c_str());
+  }
+}
+
 void CliMessageSink::ShowText(const std::string& text, const std::string& caption) {
   std::fprintf(stderr, "vokra-cli: %s: %s\n", ToUtf8(caption, CodePage::Cp1250).c_str(),
                ToUtf8(text, CodePage::Cp1250).c_str());

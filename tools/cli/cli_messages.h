@@ -17,6 +17,8 @@ class CliMessageSink : public MessageSink {
  public:
   // "vokra-cli: TEXT"; without a text "vokra-cli: message N" and why.
   void ShowMessage(int number) override;
+  // "vokra-cli: TEXT" with the name in place of its "%s".
+  void ShowMessageNaming(int number, const std::string& name) override;
   // "vokra-cli: CAPTION: TEXT", converted from the core's code page.
   void ShowText(const std::string& text, const std::string& caption) override;
   // The number of the last message shown, 0 before any.

@@ -4,15 +4,18 @@
 //   index walk    TABLE.DBF INDEX.CDX TAG [--raw]   KEY <tab> RECNO per key, in tag order
 //   index seek    TABLE.DBF INDEX.CDX TAG KEY       RESULT <tab> RECNO (0 when RESULT is 3)
 //   index check   TABLE.DBF INDEX.CDX               "ok N keys" per tag, or the first fault
-//   index reindex TABLE.DBF INDEX.CDX [TAG=EXPR ...] rebuilds the index (its own tags
-//                 when none are given), also one left damaged
+//   index reindex TABLE.DBF [INDEX.CDX [TAG=EXPR ...]] rebuilds the index (its own
+//                 tags when none are given, or a dictionary set's when its header is
+//                 gone; both indexes of the set when only the main table is named)
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <strings.h>
 #include <vector>
 
 #include "command.h"
+#include "dictionary/set/dict_engine.h"
 #include "storage/cdx/cdx_dbf_source.h"
 #include "storage/cdx/cdx_index.h"
 #include "storage/cdx/cdx_key.h"
@@ -72,34 +75,69 @@ bool ParseDefinition(const std::string& arg, CdxTagDefinition* d) {
   return !rest.empty();
 }
 
+// The tags a dictionary set's index holds when the index is one of the set
+// whose main table is at table (ENCZ.CDX or CZEN.CDX beside ENCZ.DBF).
+bool SetIndexTags(const std::string& table, const std::string& index, std::vector<CdxTagDefinition>* tags) {
+  CDictEngine set;
+  const std::filesystem::path named = std::filesystem::absolute(index).lexically_normal();
+  for (int direction = 0; direction < 2; ++direction) {
+    const std::string path = direction == 0 ? set.ForwardIndexPath(table) : set.ReverseIndexPath(table);
+    if (!path.empty() && strcasecmp(std::filesystem::absolute(path).lexically_normal().c_str(), named.c_str()) == 0)
+      return ParseTagList(CDictEngine::IndexTags(direction), tags);
+  }
+  return false;
+}
+
+// Writes the index anew (the new file replaces the old one only once it is
+// whole) and prints its tags' key counts.
+int WriteIndex(const DbfFile& table, const std::string& path, const std::vector<CdxTagDefinition>& tags) {
+  DbfRecordSource records(table);
+  std::unique_ptr<CdxIndex> index;
+  int rc = CdxIndex::create(path, tags, table.layout(), records, &index);
+  if (rc == kErrDiskFull) return FailedWrite(path, rc);
+  if (rc != 0) return Fail(path + ": " + (index ? index->faultText() : std::string("cannot be written")));
+  for (int i = 0; i < index->tagCount(); ++i)
+    std::printf("%s\t%ld keys\n", index->tag(i).name().c_str(), index->tag(i).countKeys());
+  rc = index->close();
+  return rc == 0 ? kExitOk : FailedWrite(path + ": cannot be written", rc);
+}
+
 int Build(const std::vector<std::string>& args, bool reindex) {
-  if (args.size() < (reindex ? 2u : 3u))
-    return Fail(reindex ? "usage: index reindex TABLE.DBF INDEX.CDX [TAG=EXPR ...]"
+  if (args.size() < (reindex ? 1u : 3u))
+    return Fail(reindex ? "usage: index reindex TABLE.DBF [INDEX.CDX [TAG=EXPR ...]]"
                         : "usage: index create TABLE.DBF INDEX.CDX TAG=EXPR [TAG=EXPR ...]");
   std::unique_ptr<DbfFile> table;
   if (int rc = OpenTable(args[0], &table); rc != 0) return rc;
+  if (args.size() == 1) {  // both indexes of a dictionary set
+    CDictEngine set;
+    std::vector<std::string> paths = {set.ForwardIndexPath(args[0]), set.ReverseIndexPath(args[0])};
+    for (int direction = 0; direction < 2; ++direction) {
+      std::vector<CdxTagDefinition> tags;
+      if (paths[direction].empty() || table->layout().find(direction == 0 ? "ANGL" : "CSKY") < 0 ||
+          !ParseTagList(CDictEngine::IndexTags(direction), &tags))
+        return Fail(args[0] + ": not the main table of a dictionary set; name the index and its tags");
+      std::printf("%s\n", paths[direction].c_str());
+      if (int rc = WriteIndex(*table, paths[direction], tags); rc != kExitOk) return rc;
+    }
+    return kExitOk;
+  }
   std::vector<CdxTagDefinition> tags;
   for (size_t i = 2; i < args.size(); ++i) {
     CdxTagDefinition d;
     if (!ParseDefinition(args[i], &d)) return Fail("bad tag definition \"" + args[i] + "\" (want TAG=EXPR)");
     tags.push_back(d);
   }
-  if (tags.empty()) {  // re-index with the tags the file names
+  if (tags.empty()) {  // re-index with the tags the file names, or the set's own
     std::unique_ptr<CdxIndex> old;
     CdxOpenOptions options;
     options.readOnly = true;
     options.acceptInterrupted = true;
-    if (CdxIndex::open(args[1], &table->layout(), options, &old) != 0)
+    if (CdxIndex::open(args[1], &table->layout(), options, &old) == 0 && old->tagCount() > 0)
+      tags = old->definitions();
+    else if (!SetIndexTags(args[0], args[1], &tags))
       return Fail(args[1] + ": its tags cannot be read; name them as TAG=EXPR");
-    tags = old->definitions();
   }
-  DbfRecordSource records(*table);
-  std::unique_ptr<CdxIndex> index;
-  int rc = CdxIndex::create(args[1], tags, table->layout(), records, &index);
-  if (rc != 0) return Fail(args[1] + ": " + (index ? index->faultText() : std::string("cannot be written")));
-  for (int i = 0; i < index->tagCount(); ++i)
-    std::printf("%s\t%ld keys\n", index->tag(i).name().c_str(), index->tag(i).countKeys());
-  return index->close() == 0 ? kExitOk : Fail(args[1] + ": cannot be written");
+  return WriteIndex(*table, args[1], tags);
 }
 
 std::string ShowKey(const CdxTag& tag, const std::string& key, CodePage page, bool raw) {

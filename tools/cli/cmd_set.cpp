@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_messages.h"
 #include "command.h"
 #include "dictionary/set/continuation_table.h"
 #include "platform/profile.h"
@@ -38,6 +39,28 @@ bool Open(CDictEngine& engine, const std::vector<std::string>& args, size_t word
   if (parsed->words.size() < words) return *failure = Fail(std::string("usage: ") + usage), false;
   *failure = OpenSetForCommand(engine, *parsed);
   return *failure == kExitOk;
+}
+
+// Message 88: the set is read-only or editing is locked (TRNLOCK=on).
+constexpr int kMsgMayNotChange = 88;
+
+// True when the open set may be changed; otherwise says why (the catalog's
+// message) and sets *failure.
+bool MayChange(const CDictEngine& engine, int* failure) {
+  if (engine.MayBeChanged()) return true;
+  CliMessages().ShowMessage(kMsgMayNotChange);
+  *failure = kExitBadInput;
+  return false;
+}
+
+// Prints the record as the set now holds it, read by a fresh open.
+int PrintStoredRow(const SetArguments& arguments, long record) {
+  CDictEngine engine;
+  if (int rc = OpenSetForCommand(engine, arguments); rc != kExitOk) return rc;
+  engine.GoRecord(record);
+  if (engine.CurrentRecord() != record || !PrintCurrentRow(engine, arguments.raw))
+    return Fail("record " + std::to_string(record) + " cannot be read back");
+  return kExitOk;
 }
 
 int RunOpen(const std::vector<std::string>& args) {
@@ -90,6 +113,7 @@ int RunWrite(const std::vector<std::string>& args) {
   int failure = 0;
   const char* usage = "set write SET.DBF [--direction 0|1] RECNO HEADWORD TRANSLATION [TYPE [LABEL]]";
   if (!Open(engine, args, 3, usage, &parsed, &failure)) return failure;
+  if (!MayChange(engine, &failure)) return failure;
   if (parsed.words.size() > 5) return Fail(std::string("usage: ") + usage);
   long record = 0;
   if (!ParseRecord(parsed.words[0], &record)) return Fail("bad record number " + parsed.words[0]);
@@ -101,7 +125,8 @@ int RunWrite(const std::vector<std::string>& args) {
       return Fail("bad escape in \"" + parsed.words[i] + "\"");
   }
   if (record == 0) {
-    if (AppendRecord(engine.MainTable(), {}) != 0) return Fail("cannot add a record to " + parsed.path);
+    if (int rc = AppendRecord(engine.MainTable(), {}); rc != 0)
+      return FailedWrite("cannot add a record to " + parsed.path, rc);
   } else {
     if (record > engine.RecordCount()) {
       std::fprintf(stderr, "vokra-cli: no record %ld\n", record);
@@ -113,9 +138,10 @@ int RunWrite(const std::vector<std::string>& args) {
   if (rc == kLockedByOther) return Busy(engine.CurrentRecord());
   if (rc == kPairTooLong) return Fail("the text is too long for the dictionary set");
   if (rc == kContinuationFull) return Fail("the continuation table is full");
-  if (rc != 0) return Fail("cannot write the pair (" + std::to_string(rc) + ")");
-  PrintCurrentRow(engine, parsed.raw);
-  return kExitOk;
+  if (rc != 0) return FailedWrite("cannot write the pair", rc);
+  const long written = engine.CurrentRecord();
+  engine.CloseSet();
+  return PrintStoredRow(parsed, written);
 }
 
 int RunDelete(const std::vector<std::string>& args, bool undelete) {
@@ -125,6 +151,7 @@ int RunDelete(const std::vector<std::string>& args, bool undelete) {
   if (!Open(engine, args, 1, undelete ? "set undelete SET.DBF RECNO" : "set delete SET.DBF RECNO",
             &parsed, &failure))
     return failure;
+  if (!MayChange(engine, &failure)) return failure;
   long record = 0;
   if (!ParseRecord(parsed.words[0], &record)) return Fail("bad record number " + parsed.words[0]);
   if (record < 2 || record > engine.RecordCount()) {
@@ -134,14 +161,14 @@ int RunDelete(const std::vector<std::string>& args, bool undelete) {
   if (undelete) {
     const int rc = engine.RecallPair(record);
     if (rc == kLockedByOther) return Busy(record);
-    if (rc != 0) return Fail("cannot undelete record " + std::to_string(record) + " (" + std::to_string(rc) + ")");
+    if (rc != 0) return FailedWrite("cannot undelete record " + std::to_string(record), rc);
     return kExitOk;
   }
   engine.GoRecord(record);
   if (engine.MainTable().deleted()) return kExitOk;
   const int rc = engine.DeletePair();
   if (rc == kLockedByOther) return Busy(record);
-  if (rc != 0) return Fail("cannot delete record " + std::to_string(record));
+  if (rc != 0) return FailedWrite("cannot delete record " + std::to_string(record), rc);
   return kExitOk;
 }
 

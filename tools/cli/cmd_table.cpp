@@ -154,7 +154,7 @@ int RunCreate(const std::vector<std::string>& args) {
       return 0;
     });
     if (result != 0) {
-      status = Fail("cannot append row " + std::to_string(r + 1));
+      status = FailedWrite("cannot append row " + std::to_string(r + 1), result);
       break;
     }
   }
@@ -230,10 +230,10 @@ int RunApply(const std::vector<std::string>& args) {
       status = kExitBusy;
     } else if (rc != 0) {
       table.close();
-      return Fail(where + "the edit failed (error " + std::to_string(rc) + ")");
+      return FailedWrite(where + "the edit failed", rc);
     }
   }
-  if (table.flush() != 0) status = Fail("cannot write " + args[0]);
+  if (const int rc = table.flush(); rc != 0) status = FailedWrite("cannot write " + args[0], rc);
   table.close();
   return status;
 }

@@ -31,6 +31,10 @@ struct CommandRegistration {
 
 // Prints "vokra-cli: <message>" on stderr and returns kExitBadInput.
 int Fail(const std::string& message);
+// A write that failed with the engine result rc: a full disk is said with
+// the catalog's message naming the file, anything else as "WHAT (error
+// RC)". Returns kExitBadInput.
+int FailedWrite(const std::string& what, int rc);
 // Prints "vokra-cli: record N is locked by another process" on stderr and
 // returns kExitBusy.
 int Busy(long record);

@@ -4,6 +4,8 @@
 
 #include "cli_messages.h"
 #include "command.h"
+#include "storage/db_table.h"
+#include "storage/file_writes.h"
 
 namespace vokra::cli {
 
@@ -43,6 +45,14 @@ CommandRegistration::CommandRegistration(std::string name, std::string usage, Co
 int Fail(const std::string& message) {
   std::fprintf(stderr, "vokra-cli: %s\n", message.c_str());
   return kExitBadInput;
+}
+
+int FailedWrite(const std::string& what, int rc) {
+  if (rc == kErrDiskFull) {
+    CliMessages().ShowMessageNaming(kMsgDiskFull, LastFailedFile());
+    return kExitBadInput;
+  }
+  return Fail(what + " (error " + std::to_string(rc) + ")");
 }
 
 int Busy(long record) {

@@ -1,5 +1,9 @@
 #include "set_session.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "cli_messages.h"
@@ -81,7 +85,12 @@ int OpenSetForCommand(CDictEngine& engine, const SetArguments& arguments) {
     LoadCliCatalog();  // the profile may name another interface language
   }
   const std::string& path = arguments.path;
+  // A file the user may not reach or read is not said to be missing.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 && errno == EACCES) return Fail("permission denied: " + path);
   if (!FindFileNoCase(path)) return Fail("no such file: " + path);
+  if (::access(ResolveFileNoCase(path).c_str(), R_OK) != 0 && errno == EACCES)
+    return Fail("permission denied: " + path);
   CliMessages().ForgetLastMessage();
   if (engine.OpenSet(arguments.languageCode, path, arguments.direction, 0)) return kExitOk;
   std::string why = "it cannot be opened";
@@ -90,7 +99,8 @@ int OpenSetForCommand(CDictEngine& engine, const SetArguments& arguments) {
       why = "not a readable dictionary table (damaged, truncated or of another kind)";
       break;
     case kMsgIndexMissing:
-      why = "the index of direction " + std::to_string(arguments.direction) + " is missing or damaged";
+      why = "the index " + (engine.FailedIndex().empty() ? std::string("of the set") : engine.FailedIndex()) +
+            " is missing or damaged";
       break;
   }
   return Fail("cannot open the dictionary set " + path + ": " + why);

@@ -147,7 +147,10 @@ bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) 
 int MakeSetFromList(const Options& options) {
   std::vector<WordPair> pairs;
   std::string error;
-  if (!ReadPairList(options.pairList, &pairs, &error)) {
+  std::vector<std::string> skipped;
+  const bool read = ReadPairList(options.pairList, &pairs, &error, &skipped);
+  for (const std::string& line : skipped) std::fprintf(stderr, "vokra-make: %s\n", line.c_str());
+  if (!read) {
     std::fprintf(stderr, "vokra-make: %s\n", error.c_str());
     return 2;
   }
