@@ -1,6 +1,6 @@
 """Every message number the program's code asks the catalog for is in all four
 catalogs. The numbers are collected from the sources: literal arguments of the
-calls that read the catalog (Msg, MessageString, CatalogText, ShowMessage,
+calls that read the catalog (Msg, MessageString, CatalogText, ShowMessage(Naming),
 StatusMessage) and named constants given to them, alone or plus a literal
 (kTexts + 120), where the constant is defined as a number in the same file or
 a header. Numbers a loop computes are not seen; the catalogs' own check
@@ -12,7 +12,7 @@ import sys
 
 from check_catalogs import read
 
-CALLS = r"(?:Msg|MessageString|CatalogText|ShowMessage|StatusMessage|MsgArgs)"
+CALLS = r"(?:Msg|MessageString|CatalogText|ShowMessageNaming|ShowMessage|StatusMessage|MsgArgs)"
 LITERAL = re.compile(CALLS + r"\(\s*(\d{1,6})\s*[,)]")
 NAMED = re.compile(CALLS + r"\(\s*(k[A-Z]\w*)(?:\s*\+\s*(\d{1,6}))?\s*[,)]")
 CONSTANT = re.compile(r"\b(k[A-Z]\w*)\s*(?:=\s*|\{\s*)(\d{1,6})\s*[};,]")

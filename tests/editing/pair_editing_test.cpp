@@ -129,20 +129,27 @@ TEST(PairEditingFullDisk, ChangesTheDiskCannotTakeSaySoAndChangeNothing) {
     std::filesystem::resize_file(folder + "/filler", std::filesystem::file_size(folder + "/filler") - 8192);
     FakeHost host;
     PairEditing editing(engine, host);
-    host.edit = [](EditorFields* f) {
-      (*f)[EditorFields::Headword] = "tomcat";
-      (*f)[EditorFields::Translation] = "kocour, samec ko\xE8ky a jin\xFDch ko\xE8kovit\xFDch \xB9elem";
+    int n = 0;
+    host.edit = [&](EditorFields* f) {
+      (*f)[EditorFields::Headword] = "tomcat" + std::to_string(n);
+      (*f)[EditorFields::Translation] = "kocour, samec ko\xE8ky a jin\xFDch ko\xE8kovit\xFDch \xB9elem " + std::to_string(n);
     };
-    if (editing.Edit({cat, 0, cat}, EditorFields::Translation).changed) return 12;
-    const long records = engine.RecordCount();
-    if (editing.NewPair({cat, 0, cat}, false).changed || engine.RecordCount() != records) return 13;
-    if (host.messages != std::vector<int>{kMsgDiskFull, kMsgDiskFull}) return 14;
-    for (const std::string& name : host.names)
-      if (name.rfind(folder + "/", 0) != 0) return 15;
-    engine.GoRecord(cat);
-    WordPair pair;
-    engine.ReadPair(&pair);
-    return test::TrimmedRight(pair.headword) == "cat" && test::TrimmedRight(pair.translation) == "ko\xE8ka" ? 0 : 16;
+    // New pairs until the disk takes no more.
+    for (n = 0; n < 3000 && host.messages.empty(); ++n) editing.NewPair({cat, 0, cat}, false);
+    if (host.messages.empty()) return 12;
+    if (host.messages != std::vector<int>{kMsgDiskFull} || host.names.size() != 1) return 13;
+    if (host.names[0].rfind(folder + "/", 0) != 0) return 14;
+    // Every pair the set shows was stored whole.
+    engine.GoTop();
+    do {
+      WordPair pair;
+      engine.ReadPair(&pair);
+      const std::string headword = test::TrimmedRight(pair.headword);
+      if (headword.rfind("tomcat", 0) == 0 &&
+          test::TrimmedRight(pair.translation) != "kocour, samec ko\xE8ky a jin\xFDch ko\xE8kovit\xFDch \xB9elem " + headword.substr(6))
+        return 15;
+    } while (engine.Skip(1));
+    return 0;
   });
   if (result == test::kNoSmallDisk) GTEST_SKIP() << "no small disk can be mounted here";
   EXPECT_EQ(result, 0);

@@ -247,8 +247,10 @@ int CDictEngine::WritePair(const std::string& headword, const std::string& trans
       rstc_.assign(pointC), pozc_.assign(posC);
       if (goLast && cind_.valid()) cind_.assign(std::string(1, kOrderLast));
     }
-    angl_.assign(headA);
-    csky_.assign(headC);
+    // A table that refuses the change (read-only) fails the write; a text
+    // cut at its column (-1) cannot happen here.
+    if (int rc = angl_.assign(headA); rc < -1) return rc;
+    if (int rc = csky_.assign(headC); rc < -1) return rc;
     if (loup_.valid()) loup_.assign(flag);
     if (type_.valid()) type_.assign(type);
     if (labelEnabled_ && clen_.valid()) clen_.assign(label);
