@@ -111,7 +111,7 @@ with Vokra("-lA") as app:
     wait_until(lambda: app.rows()[0][:2] == chosen, what="the word list at %r" % (chosen,))
     print("chosen: %r, word list now %r" % (chosen, app.rows()[0]))
 
-    # The history window: copy all puts "headword \\ translation" lines on the clipboard.
+    # The history window: copy all puts "headword \\ translation" lines with plain "\n" ends on the clipboard.
     click_command(app, "History list…")
     history = wait_until(lambda: dialog_named(app, "Look-up history"), what="the history window")
     copy = next(n for n in walk(history) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Copy all")
@@ -119,7 +119,7 @@ with Vokra("-lA") as app:
     text = wait_until(lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
                                              timeout=5).stdout.decode("utf-8"), what="text on the clipboard")
     print("copy all: %r" % text)
-    check(text.startswith("dog \\\\ ") and text.endswith("\r\n"), "copy all gives dog first: %r" % text)
+    check(text.startswith("dog \\\\ ") and text.endswith("\n") and "\r" not in text, "copy all gives dog first: %r" % text)
     close = next(n for n in walk(history) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Close")
     close.queryAction().doAction(0)
     wait_until(lambda: dialog_named(app, "Look-up history") is None, what="the history window to close")
