@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <set>
 
@@ -413,8 +414,8 @@ TEST_F(Lookup, HeadwordCopyFindsWhatTheTableScanFinds) {
   for (int i = 0; i < 160; ++i) {
     std::string foreign, czech;
     const int length = 1 + static_cast<int>(random() % (i % 9 == 0 ? 12 : 4));
-    for (int k = 0; k < length; ++k) foreign += parts[random() % 13];
-    for (int k = 0; k < length; ++k) czech += parts[random() % 13];
+    for (int k = 0; k < length; ++k) foreign += parts[random() % std::size(parts)];
+    for (int k = 0; k < length; ++k) czech += parts[random() % std::size(parts)];
     if (foreign.find_first_not_of(' ') == std::string::npos) foreign = "x";
     if (czech.find_first_not_of(' ') == std::string::npos) czech = "y";
     records.push_back(AddPair(engine, foreign, czech, i % 3 ? "n" : "v"));
