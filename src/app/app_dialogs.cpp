@@ -24,17 +24,17 @@ namespace {
 // The font a chooser opens on: the family's style that matches the stored
 // weight and slant by name, so that the chooser does not fall back on the
 // family's first style (an oblique one for some families).
-QFont ChooserFont(const FontSpec& spec) {
-  QFont font = ToQFont(spec);
+QFont ChooserFont(const FontSpec& stored) {
+  QFont font = ToQFont(stored);
   const QString family = font.family();
   QString best;
   int bestDistance = 0;
   for (const QString& style : QFontDatabase::styles(family)) {
     // Oblique counts as italic; a condensed or expanded style is a last resort.
-    const QFont face = QFontDatabase::font(family, style, spec.size);
-    if ((face.style() != QFont::StyleNormal) != spec.italic) continue;
+    const QFont face = QFontDatabase::font(family, style, stored.size);
+    if ((face.style() != QFont::StyleNormal) != stored.italic) continue;
     const bool stretched = face.stretch() != QFont::AnyStretch && face.stretch() != QFont::Unstretched;
-    const int distance = std::abs(face.weight() - (spec.bold ? QFont::Bold : QFont::Normal)) + (stretched ? 1000 : 0);
+    const int distance = std::abs(face.weight() - (stored.bold ? QFont::Bold : QFont::Normal)) + (stretched ? 1000 : 0);
     if (best.isEmpty() || distance < bestDistance) best = style, bestDistance = distance;
   }
   if (!best.isEmpty()) font.setStyleName(best);
