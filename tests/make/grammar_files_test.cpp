@@ -8,6 +8,7 @@
 #include "dictionary/forms/phonetic.h"
 #include "dictionary/forms/text_pointer.h"
 #include "dictionary/forms/pronunciation_line_builder.h"
+#include "english_heteronyms.h"
 #include "espeak_ipa.h"
 #include "grammar_writer.h"
 #include "pointer_data_file.h"
@@ -142,6 +143,35 @@ TEST(GrammarFiles, EspeakTellsPolishFromPolish) {
   EXPECT_EQ(lower, " [" + Phonetic(espeak.Ipa("polish")) + "]");
   EXPECT_NE(upper, lower);
   EXPECT_EQ(PhoneticToIpa(files.Line("dog")).substr(0, 3), " [d");
+}
+
+// The words espeak-ng speaks differently by use get every pronunciation on
+// their line; a word it speaks one way keeps its one.
+TEST(GrammarFiles, HeteronymsShowEachPronunciationEspeakKnows) {
+  EspeakIpa espeak;
+  std::string error;
+  if (!espeak.Open("en-us", &error)) GTEST_SKIP() << error;
+  English english;
+  const EnglishHeteronyms heteronyms([&](const std::string& w) { return espeak.Ipa(w); },
+                                     {"live", "read", "wind", "lead", "walk", "can"});
+  GrammarFiles files({"live", "read", "wind", "lead", "walk", "can", "dog", "live music"},
+                     [&](const std::string& w) { return heteronyms.Ipa(w); });
+  ASSERT_EQ(files.verify(), "");
+  const struct {
+    const char* headword;
+    const char* line;  // IPA as shown
+  } cases[] = {
+      {"live", " [lˈaɪv, lˈɪv]"},       // a live show, to live
+      {"read", " [ɹˈiːd, ɹˈɛd]"},  // to read, had read
+      {"wind", " [wˈɪnd, wˈaɪnd]"},      // the wind, to wind
+      {"lead", " [lˈiːd]"},  // espeak-ng does not know the metal
+      {"walk", " [wˈɔːk]"},
+      {"can", " [kˈæn]"},  // "had can" is a weak form, no second pronunciation
+      {"live music", " [lˈaɪv, lˈɪv mjˈuːzɪk]"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PhoneticToIpa(files.Line(c.headword)), c.line) << c.headword;
+  EXPECT_EQ(heteronyms.spokenTwoWays(), 3);
 }
 
 TEST(PointerDataFile, StoresTextsOnceBehindAddressablePointers) {

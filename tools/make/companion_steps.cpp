@@ -1,7 +1,9 @@
 #include "companion_steps.h"
 
 #include <cstdio>
+#include <unordered_set>
 
+#include "english_heteronyms.h"
 #include "espeak_ipa.h"
 #include "grammar_writer.h"
 #include "irregular_forms.h"
@@ -84,10 +86,17 @@ bool Pronunciations(const std::filesystem::path& out, const CompanionLanguage& l
   const std::string& code = language.code;
   EspeakIpa espeak;
   if (!espeak.Open(language.voice, error)) return false;
-  const IpaSource ipaOf = [&](const std::string& word) { return espeak.Ipa(word); };
   std::vector<std::string> headwords;
   headwords.reserve(pairs.size());
-  for (const WordPair& pair : pairs) headwords.push_back(FromUtf8(pair.english, CodePage::Cp1250));
+  std::unordered_set<std::string> verbs;  // the words that are headwords of verb pairs
+  for (const WordPair& pair : pairs) {
+    headwords.push_back(FromUtf8(pair.english, CodePage::Cp1250));
+    if (pair.type == "V" && pair.english.find(' ') == std::string::npos) verbs.insert(pair.english);
+  }
+  const EnglishHeteronyms heteronyms([&](const std::string& text) { return espeak.Ipa(text); },
+                                     language.code == "EN" ? std::move(verbs)
+                                                           : std::unordered_set<std::string>());
+  const IpaSource ipaOf = [&](const std::string& word) { return heteronyms.Ipa(word); };
   const std::vector<std::string> words = HeadwordWords(headwords);
 
   progress.Begin("writing GRAM" + code + " and PRON" + code,
@@ -100,6 +109,7 @@ bool Pronunciations(const std::filesystem::path& out, const CompanionLanguage& l
     return *error = fault, false;
   progress.End(std::to_string(written.rows) + " words, " + std::to_string(written.pronunciations) +
                " pronunciations (" + std::to_string(written.unpronounced) + " without, " +
+               std::to_string(heteronyms.spokenTwoWays()) + " words spoken two ways, " +
                std::to_string(written.approximated) + " with a symbol shown as ?), checked; " +
                Sizes(written.files));
   return true;

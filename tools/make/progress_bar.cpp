@@ -1,8 +1,16 @@
 #include "progress_bar.h"
 
+#include <time.h>
+
 #include <cstdio>
 
 namespace vokra::make {
+
+double ProcessCpuSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
 
 ProgressBar::ProgressBar(Style style, int steps) : style_(style), steps_(steps) {}
 
@@ -12,6 +20,7 @@ void ProgressBar::Begin(const std::string& step, long total) {
   lastPercent_ = -1;
   ++step_number_;
   started_ = std::chrono::steady_clock::now();
+  startedCpu_ = ProcessCpuSeconds();
   const int percent = NewPercent(0);
   switch (style_) {
     case Style::kTerminal:
@@ -63,8 +72,9 @@ void ProgressBar::End(const std::string& summary) {
   }
   double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  const double cpu = ProcessCpuSeconds() - startedCpu_;
   if (style_ == Style::kTerminal) std::fprintf(stderr, "\r\033[K");
-  std::fprintf(stderr, "%-28s %s (%.1f s)\n", step_.c_str(), summary.c_str(), seconds);
+  std::fprintf(stderr, "%-28s %s (%.1f s, CPU %.1f s)\n", step_.c_str(), summary.c_str(), seconds, cpu);
 }
 
 }  // namespace vokra::make

@@ -13,6 +13,9 @@
 
 namespace vokra::make {
 
+// The CPU time the process has used so far, every thread of it, in seconds.
+double ProcessCpuSeconds();
+
 class ProgressBar {
  public:
   enum class Style { kTerminal, kLog, kLines };
@@ -21,7 +24,8 @@ class ProgressBar {
   // Starts a step of `total` units (0: unknown).
   void Begin(const std::string& step, long total);
   void Advance(long done);
-  // Ends the step with a summary ("150,004 pairs").
+  // Ends the step with a summary ("150,004 pairs"); the log and terminal
+  // styles add the step's wall and CPU time.
   void End(const std::string& summary);
 
  private:
@@ -35,6 +39,7 @@ class ProgressBar {
   long total_ = 0;
   int lastPercent_ = -1;
   std::chrono::steady_clock::time_point started_;
+  double startedCpu_ = 0;
 };
 
 }  // namespace vokra::make

@@ -1,10 +1,12 @@
 #include "word_checks.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "czech_english_pairs.h"
 #include "dictd_source.h"
 #include "pair_cleaning.h"
+#include "progress_bar.h"
 
 namespace vokra::make {
 
@@ -23,10 +25,23 @@ bool WordChecks::Load(const Sources& sources, std::string* error) {
 bool WordChecks::KnowsEnglish(const std::string& word) const { return englishSpelling_.Knows(word); }
 
 std::string WordChecks::Apply(std::vector<WordPair>* pairs) const {
+  // The CPU time of each check, for the report.
+  std::string cpu;
+  double since = ProcessCpuSeconds();
+  auto timed = [&](const char* check) {
+    const double now = ProcessCpuSeconds();
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%s %.1f s", cpu.empty() ? "" : ", ", check, now - since);
+    cpu += text;
+    since = now;
+  };
   const SpellingCounts spelling = CorrectMisspellings(pairs, czech_);
   const long duplicates = DropDuplicatePairs(pairs);
+  timed("spelling");
   const MergeCounts merged = MergeCzechEnglish(pairs, czechEnglish_);
+  timed("second dictionary");
   const TypeCounts types = AssignWordTypes(pairs, english_, czech_);
+  timed("word types");
   auto n = [](long count) { return std::to_string(count); };
   return n(spelling.corrected) + " misspelt translations corrected (" + n(duplicates) +
          " pairs became duplicates), " + n(spelling.unknown) +
@@ -34,7 +49,7 @@ std::string WordChecks::Apply(std::vector<WordPair>* pairs) const {
          n(merged.both) + " pairs confirmed by the Czech-English dictionary, " + n(merged.added) +
          " of its pairs added for missing Czech headwords; " + n(types.gained) +
          " untyped pairs typed, " + n(types.changed) + " types corrected, " + n(types.dropped) +
-         " dropped";
+         " dropped (CPU: " + cpu + ")";
 }
 
 }  // namespace vokra::make
