@@ -69,6 +69,16 @@ void ContinuationTable::holdTexts(bool on) {
   held_.clear();
 }
 
+std::string ChunkText(const std::string& rest) {
+  std::string chunk(1, static_cast<char>(32 + rest.size()));
+  return chunk + rest;
+}
+
+size_t ChunkPlaceInText(std::string_view text, std::string_view chunk, size_t width) {
+  if (const size_t at = text.find(chunk); at != std::string_view::npos) return at;
+  return text.size() + chunk.size() > width ? std::string_view::npos : text.size();
+}
+
 long ParseCounter(const std::string& text) {
   std::string head = text.substr(0, 10);
   size_t i = head.find_first_not_of(' ');
@@ -143,18 +153,14 @@ int ContinuationTable::placeChunk(const std::string& chunk, long currentRecord,
   bool appendNew = false;
   int rc = LockedWrite(table_, [&] {
     // Read under the lock, so that two writers never extend the same text.
-    std::string text = TrimRight(partText(last));
-    size_t at = text.find(chunk);
-    if (at != std::string::npos) {
-      found = static_cast<int>(at);
-      return 0;
-    }
-    if (text.size() + chunk.size() > width) {
+    const std::string text = TrimRight(partText(last));
+    const size_t at = ChunkPlaceInText(text, chunk, width);
+    if (at == std::string::npos) {
       appendNew = true;
       return 0;
     }
-    found = static_cast<int>(text.size());
-    return part_.assign(text + chunk);
+    found = static_cast<int>(at);
+    return at < text.size() ? 0 : part_.assign(text + chunk);
   });
   if (rc != 0) return rc;
   if (!appendNew) {

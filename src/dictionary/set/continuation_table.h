@@ -12,6 +12,7 @@
 // chr(31 + p), p being the index of the chunk's first text byte.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "storage/db_table.h"
@@ -69,6 +70,14 @@ class ContinuationTable {
   bool holding_ = false;
   std::vector<std::optional<std::string>> held_;  // by record number, while holding
 };
+
+// The chunk that stores a rest: its length byte chr(32 + n), then the rest.
+std::string ChunkText(const std::string& rest);
+
+// Where a new chunk goes in the text of the table's last record (trailing
+// blanks trimmed): the index of an equal chunk already there, else the
+// text's end when the chunk fits within width, else npos (a new record).
+size_t ChunkPlaceInText(std::string_view text, std::string_view chunk, size_t width);
 
 // The counter text of a header: value as left-aligned decimal, blanks up to
 // reservedFrom, then the old text's bytes from reservedFrom on unchanged.

@@ -74,6 +74,14 @@ class CDictEngine {
   // negative code; nothing is written when the texts cannot be stored.
   int WritePair(const std::string& headword, const std::string& translation,
                 const std::string& type, const std::string& label);
+  // A pair as this set stores it: each side's column text and the rest that
+  // goes to the continuation table as a chunk (empty: none), and the LOUP
+  // capitals flag. 0, or kPairTooLong when a side cannot be stored. For
+  // writers that place a new set's records themselves (the maker).
+  struct StoredPair {
+    std::string foreignHead, foreignRest, homeHead, homeRest, capitals;
+  };
+  int SplitForStorage(const std::string& headword, const std::string& translation, StoredPair* out) const;
   // Marks the current record deleted and counts it in the deleted-pair
   // counter (AdjustDeletedCount(1)); callers do not adjust the counter
   // themselves. 0 (also for a record already deleted), kLockedByOther, or a
@@ -183,8 +191,8 @@ class CDictEngine {
   bool JoinRestInto(std::string_view head, std::string_view pointer, char position, std::string* text);
   bool StoredSideWithRest(DbField& column, DbField& pointer, DbField& position, std::string* text);
   bool DecodePair(std::string* foreign, std::string* home, std::string* type, std::string* label);
-  int WriteSide(const std::string& encoded, DbField& column, DbField& pointer, DbField& position,
-                std::string* head, std::string* pointerText, std::string* positionText);
+  int WriteRest(const std::string& rest, DbField& pointer, DbField& position, std::string* pointerText,
+                std::string* positionText);
   bool ForeignHeadwords() const { return direction_ == 0; }
   char CapitalClassOf(std::string& text) const;
   int ColumnWidth(const DbField& field) const;

@@ -145,26 +145,21 @@ bool CDictEngine::ReadPair(WordPair* pair) {
   return ReadPair(&pair->headword, &pair->translation, &pair->type, &pair->label);
 }
 
-// Stores one side: places its chunk in the continuation table (or keeps the
-// one the record already names) and gives the head and pointer texts.
-int CDictEngine::WriteSide(const std::string& encoded, DbField& column, DbField& pointer,
-                           DbField& position, std::string* head, std::string* pointerText,
-                           std::string* positionText) {
-  std::string tail;
-  SplitSide(encoded, std::min<size_t>(kSplitWidth, ColumnWidth(column)), head, &tail);
-  *head = TrimLeft(*head);
-  if (tail.empty()) {
+// Places a side's rest in the continuation table (or keeps the chunk the
+// record already names) and gives the pointer texts; a side without a rest
+// points nowhere.
+int CDictEngine::WriteRest(const std::string& rest, DbField& pointer, DbField& position,
+                           std::string* pointerText, std::string* positionText) {
+  if (rest.empty()) {
     *pointerText = EncodeNumber2(0);
     *positionText = std::string(1, ' ');
     return 0;
   }
-  std::string chunk(1, static_cast<char>(32 + tail.size()));
-  chunk += tail;
   const long currentRecord = pointer.valid() ? DecodeNumber2(pointer.str()) : 0;
   const int currentPosition = position.valid() ? DecodePosition1(position.str()[0]) : 0;
   long record = 0;
   int offset = 0;
-  int rc = continuation_.placeChunk(chunk, currentRecord, currentPosition, &record, &offset);
+  int rc = continuation_.placeChunk(ChunkText(rest), currentRecord, currentPosition, &record, &offset);
   if (rc != 0) return rc;
   *pointerText = EncodeNumber2(record);
   *positionText = std::string(1, static_cast<char>(offset + 32));
@@ -212,35 +207,52 @@ int CDictEngine::EncodePair(const std::string& headword, const std::string& tran
   return 0;
 }
 
+int CDictEngine::SplitForStorage(const std::string& headword, const std::string& translation,
+                                 StoredPair* out) const {
+  EncodedPair encoded;
+  if (int rc = EncodePair(headword, translation, &encoded); rc != 0) return rc;
+  out->capitals = std::move(encoded.capitals);
+  if (!continuation_.isOpen()) {
+    // Without a continuation table a text must fit its column: it is
+    // refused rather than cut.
+    if (TrimRight(encoded.foreign).size() > static_cast<size_t>(angl_.len()) ||
+        TrimRight(encoded.home).size() > static_cast<size_t>(csky_.len()))
+      return kPairTooLong;
+    out->foreignHead = std::move(encoded.foreign);
+    out->homeHead = std::move(encoded.home);
+    out->foreignRest.clear();
+    out->homeRest.clear();
+    return 0;
+  }
+  SplitSide(encoded.foreign, std::min<size_t>(kSplitWidth, ColumnWidth(angl_)), &out->foreignHead,
+            &out->foreignRest);
+  SplitSide(encoded.home, std::min<size_t>(kSplitWidth, ColumnWidth(csky_)), &out->homeHead, &out->homeRest);
+  out->foreignHead = TrimLeft(out->foreignHead);
+  out->homeHead = TrimLeft(out->homeHead);
+  return 0;
+}
+
 int CDictEngine::WritePair(const std::string& headword, const std::string& translation,
                            const std::string& type, const std::string& label) {
   if (!IsOpen()) return kNoSetOpen;
   const long record = main_.recNo();
   if (main_.eof() || record < 1 || record > main_.recCount()) return kErrStructure;
-  EncodedPair encoded;
-  if (int rc = EncodePair(headword, translation, &encoded); rc != 0) return rc;
-  const std::string& a = encoded.foreign;
-  const std::string& c = encoded.home;
-  const std::string& flag = encoded.capitals;
-  // Without a continuation table a text must fit its column: it is refused
-  // rather than cut.
-  if (!continuation_.isOpen() && (TrimRight(a).size() > static_cast<size_t>(angl_.len()) ||
-                                  TrimRight(c).size() > static_cast<size_t>(csky_.len())))
-    return kPairTooLong;
+  StoredPair stored;
+  if (int rc = SplitForStorage(headword, translation, &stored); rc != 0) return rc;
 
   return LockedWrite(main_, [&]() -> int {
     // Read the record again under the lock.
     if (int rc = main_.go(record); rc != 0) return rc;
     bool goLast = false;
     if (direction_ == 1 && continuation_.isOpen()) {
-      std::string stored;
-      ReadPair(&stored, nullptr, nullptr, nullptr);
-      goLast = Trim(stored) != Trim(headword);
+      std::string storedHeadword;
+      ReadPair(&storedHeadword, nullptr, nullptr, nullptr);
+      goLast = Trim(storedHeadword) != Trim(headword);
     }
-    std::string headA = a, headC = c, pointA, posA, pointC, posC;
     if (continuation_.isOpen()) {
-      if (int rc = WriteSide(a, angl_, rsta_, poza_, &headA, &pointA, &posA); rc != 0) return rc;
-      if (int rc = WriteSide(c, csky_, rstc_, pozc_, &headC, &pointC, &posC); rc != 0) return rc;
+      std::string pointA, posA, pointC, posC;
+      if (int rc = WriteRest(stored.foreignRest, rsta_, poza_, &pointA, &posA); rc != 0) return rc;
+      if (int rc = WriteRest(stored.homeRest, rstc_, pozc_, &pointC, &posC); rc != 0) return rc;
       // Placing chunks moved nothing in the main table, but be sure.
       if (main_.recNo() != record) main_.go(record);
       rsta_.assign(pointA), poza_.assign(posA);
@@ -249,9 +261,9 @@ int CDictEngine::WritePair(const std::string& headword, const std::string& trans
     }
     // A table that refuses the change (read-only) fails the write; a text
     // cut at its column (-1) cannot happen here.
-    if (int rc = angl_.assign(headA); rc < -1) return rc;
-    if (int rc = csky_.assign(headC); rc < -1) return rc;
-    if (loup_.valid()) loup_.assign(flag);
+    if (int rc = angl_.assign(stored.foreignHead); rc < -1) return rc;
+    if (int rc = csky_.assign(stored.homeHead); rc < -1) return rc;
+    if (loup_.valid()) loup_.assign(stored.capitals);
     if (type_.valid()) type_.assign(type);
     if (labelEnabled_ && clen_.valid()) clen_.assign(label);
     return 0;
