@@ -70,10 +70,12 @@ TEST_F(TranslationOrder, CommonMeaningsGoFirst) {
   EXPECT_EQ(pairs[0].english, "house");
   EXPECT_EQ(pairs[4].english, "firm");
 
-  // "firma": the most said English word first, the rare "firm" last.
+  // The Czech headword "firma": the most said English word first, the rare
+  // "firm" last.
+  const std::vector<double> czech = TranslationStrengths(pairs, counts, tags, HeadwordSide::kCzech);
   std::vector<std::pair<double, std::string>> firma;
   for (size_t i = 0; i < pairs.size(); ++i)
-    if (pairs[i].czech == "firma") firma.emplace_back(strengths[i], pairs[i].english);
+    if (pairs[i].czech == "firma") firma.emplace_back(czech[i], pairs[i].english);
   std::sort(firma.rbegin(), firma.rend());
   ASSERT_EQ(firma.size(), 4u);
   EXPECT_EQ(firma.front().second, "business");
@@ -81,11 +83,12 @@ TEST_F(TranslationOrder, CommonMeaningsGoFirst) {
 }
 
 TEST_F(TranslationOrder, SetShowsStrongestFirstInBothDirections) {
-  std::vector<double> strengths = TranslationStrengths(pairs, counts, tags);
-  OrderByEnglishHeadword(&pairs, &strengths);
+  std::vector<double> english = TranslationStrengths(pairs, counts, tags);
+  std::vector<double> czech = TranslationStrengths(pairs, counts, tags, HeadwordSide::kCzech);
+  OrderByEnglishHeadword(&pairs, &english, &czech);
   test::ScratchDir dir;
   const std::string setPath = (dir / "ENCZ.DBF").string();
-  ASSERT_EQ(WriteDictionarySet(setPath, pairs, strengths, nullptr).error, "");
+  ASSERT_EQ(WriteDictionarySet(setPath, pairs, czech, nullptr).error, "");
 
   std::string text =
       "# comment\nEN\thouse\tdům\nCZ\tfirma\tcompany|business\nCZ\tubytovat\thouse\n"

@@ -96,24 +96,46 @@ TEST_F(CzechSpelling, WordTypesFromBothSides) {
 
 TEST_F(CzechSpelling, StrengthFactorsSinkFormsForeignWordsAndOtherClasses) {
   WordNetTagCounts tags;
-  tags.Parse("life%1:26:00:: 1 40\nlife%1:09:00:: 2 30\n");
-  std::vector<WordPair> pairs = {
-      {"money", "peníze", "", "", PairSource::kBoth},
-      {"rich", "bohatý", "A", ""},
-      {"rich", "bohatí", "", ""},     // a form of "bohatý"
-      {"life", "život", "", ""},
-      {"life", "životní", "", ""},    // an adjective for a noun
-      {"wanna", "chtít", "", ""},     // the English check says no
-      {"cool", "kúúl", "", ""},       // not Czech
+  tags.Parse("life%1:26:00:: 1 40\nlife%1:09:00:: 2 30\nfail%2:30:00:: 1 20\n");
+  WordNetIndex classes;  // "government" is too rare in the tag counts: the index tells
+  classes.Parse("government n 4 4\n", 'N');
+  const double sink = kSinkFactor;
+  const struct {
+    WordPair pair;
+    double factor;
+  } cases[] = {
+      {{"money", "peníze", "", "", PairSource::kBoth}, kConfirmedFactor},
+      {{"rich", "bohatý", "A", ""}, 1},
+      {{"rich", "bohatí", "", ""}, sink},       // a form of "bohatý"
+      {{"life", "život", "", ""}, 1},
+      {{"life", "životní", "", ""}, sink},      // an adjective for a noun
+      {{"government", "vláda", "N", ""}, 1},
+      {{"government", "vládní", "N", ""}, sink},  // typed as the English side, still an adjective
+      {{"fail", "selhat", "V", ""}, 1},
+      {{"fail", "selhání", "", ""}, sink},      // a noun made from the verb
+      {{"write", "psát", "V", ""}, 1},
+      {{"write", "napsat", "V", ""}, kPrefixedFactor},
+      {{"look", "dívat se", "V", ""}, 1},
+      {{"look", "dívat", "V", ""}, sink},       // its "se" is another translation
+      {{"coin", "mince", "N", ""}, 1},
+      {{"coins", "mince", "N", ""}, sink},      // the plural beside "coin"
+      {{"wanna", "chtít", "", ""}, sink},       // the English check says no
+      {{"cool", "kúúl", "", ""}, sink},         // not Czech
   };
+  std::vector<WordPair> pairs;
+  for (const auto& c : cases) pairs.push_back(c.pair);
   AdjustmentCounts counts;
   const std::vector<double> factors = StrengthFactors(
-      pairs, czech, [](const std::string& w) { return w != "wanna"; }, tags, &counts);
-  EXPECT_EQ(factors, (std::vector<double>{kConfirmedFactor, 1, kSinkFactor, 1, kSinkFactor,
-                                          kSinkFactor, kSinkFactor}));
+      pairs, czech, [](const std::string& w) { return w != "wanna"; }, tags, classes, &counts);
+  ASSERT_EQ(factors.size(), pairs.size());
+  for (size_t i = 0; i < pairs.size(); ++i)
+    EXPECT_DOUBLE_EQ(factors[i], cases[i].factor) << pairs[i].english << " - " << pairs[i].czech;
   EXPECT_EQ(counts.confirmed, 1);
   EXPECT_EQ(counts.inflected, 1);
-  EXPECT_EQ(counts.otherClass, 1);
+  EXPECT_EQ(counts.plural, 1);
+  EXPECT_EQ(counts.prefixed, 1);
+  EXPECT_EQ(counts.withoutReflexive, 1);
+  EXPECT_EQ(counts.otherClass, 3);
   EXPECT_EQ(counts.notEnglish, 1);
   EXPECT_EQ(counts.notCzech, 1);
 }

@@ -229,7 +229,7 @@ bool OrderTranslations(const Sources& sources, const WordChecks& checks,
   AdjustmentCounts adjusted;
   const std::vector<double> factors = StrengthFactors(
       *pairs, checks.czech(), [&](const std::string& w) { return checks.KnowsEnglish(w); },
-      partsOfSpeech, &adjusted);
+      partsOfSpeech, checks.englishClasses(), &adjusted);
   std::vector<double> english = TranslationStrengths(*pairs, englishCounts, partsOfSpeech);
   *strengths = TranslationStrengths(*pairs, englishCounts, partsOfSpeech, HeadwordSide::kCzech);
   for (size_t i = 0; i < pairs->size(); ++i) {
@@ -239,9 +239,12 @@ bool OrderTranslations(const Sources& sources, const WordChecks& checks,
   OrderByEnglishHeadword(pairs, &english, strengths);
   *report = std::to_string(adjusted.confirmed) + " confirmed pairs rose; " +
             std::to_string(adjusted.inflected) + " inflected forms, " +
+            std::to_string(adjusted.plural) + " English plurals, " +
+            std::to_string(adjusted.withoutReflexive) + " verbs without their se/si, " +
             std::to_string(adjusted.notCzech) + " words unknown in Czech, " +
             std::to_string(adjusted.notEnglish) + " words unknown in English, " +
-            std::to_string(adjusted.otherClass) + " translations of another word class sank";
+            std::to_string(adjusted.otherClass) + " translations of another word class sank; " +
+            std::to_string(adjusted.prefixed) + " perfective verbs went below their base verb";
   return true;
 }
 
@@ -393,5 +396,6 @@ int main(int argc, char** argv) {
   }
 
   if (!options.germanOnly) std::ofstream(stampPath, std::ios::binary) << stamp;
+  std::fprintf(stderr, "vokra-make: %.1f s of CPU in all\n", ProcessCpuSeconds());
   return Registered(options);
 }

@@ -21,32 +21,79 @@ std::string Lower(std::string text) {
 struct CzechFacts {
   bool oneWord = false;
   bool known = false;
-  char wordClass = 0;
+  char wordClass = 0;  // 'V', 'A', 'N' for a noun made from a verb ("selhání", "pití"), or 0
   std::vector<std::string> stems;  // other than the word itself
 };
 
-// The class WordNet's tag counts give a word at least 70 % of the time, or 0.
-char MainClassOf(const std::string& english, const WordNetTagCounts& tags) {
+// The class WordNet's tag counts give a word at least 70 % of the time; for
+// a word they count fewer than 3 times, the one class WordNet's index lists
+// it under ("factory"); else 0.
+char MainClassOf(const std::string& english, const WordNetTagCounts& tags, const WordNetIndex& index) {
   const WordNetTagCounts::Counts counts = tags.Of(Lower(english));
   const long total = std::accumulate(counts.begin(), counts.end(), 0L);
   const auto top = std::max_element(counts.begin(), counts.end());
-  if (total < 3 || *top * 10 < total * 7) return 0;
+  if (total < 3) {
+    const std::string classes = index.ClassesOf(Lower(english));
+    return classes.size() == 1 ? classes[0] : 0;
+  }
+  if (*top * 10 < total * 7) return 0;
   return "NVAD"[top - counts.begin()];
+}
+
+// The Czech word without its length marks (psát and psat are one stem).
+std::string WithoutLength(const std::string& word) {
+  static const std::pair<const char*, const char*> kMarks[] = {
+      {"á", "a"}, {"é", "e"}, {"í", "i"}, {"ó", "o"}, {"ú", "u"}, {"ů", "u"}, {"ý", "y"}};
+  std::string plain = word;
+  for (const auto& [marked, bare] : kMarks)
+    for (size_t at = plain.find(marked); at != std::string::npos; at = plain.find(marked, at))
+      plain.replace(at, std::string(marked).size(), bare);
+  return plain;
+}
+
+// Whether a verb is another translation with a prefix that makes it
+// perfective ("napsat", "zapsat" beside "psát"; "uvařit" beside "vařit").
+bool IsPrefixedSibling(const std::string& verb, const std::unordered_set<std::string>& siblings) {
+  static const char* const kPrefixes[] = {"na", "za", "vy", "při", "u",  "s",  "z",   "od",  "po",
+                                          "pro", "roz", "pře", "do", "ob", "v", "vz", "nad", "pod",
+                                          "před", "o", "ode", "roze", "se", "ze", "vze"};
+  for (const char* prefix : kPrefixes) {
+    const std::string p = prefix;
+    if (verb.compare(0, p.size(), p) != 0 || verb.size() < p.size() + 4) continue;
+    const std::string rest = WithoutLength(verb.substr(p.size()));
+    for (const std::string& other : siblings)
+      if (other != verb && other.find(' ') == std::string::npos && WithoutLength(other) == rest)
+        return true;
+  }
+  return false;
+}
+
+// Whether an English word is the plural of another translation of the same
+// Czech word ("coins" beside "coin").
+bool IsPluralOfSibling(const std::string& english, const std::unordered_set<std::string>& siblings) {
+  if (english.size() < 4 || english.back() != 's' || english.find(' ') != std::string::npos) return false;
+  const std::string singular = english.substr(0, english.size() - 1);
+  if (siblings.count(singular)) return true;
+  return english.ends_with("es") && siblings.count(english.substr(0, english.size() - 2));
 }
 
 }  // namespace
 
 std::vector<double> StrengthFactors(const std::vector<WordPair>& pairs, const CzechWords& czech,
                                     const std::function<bool(const std::string&)>& knowsEnglish,
-                                    const WordNetTagCounts& tags, AdjustmentCounts* out) {
+                                                                        const WordNetTagCounts& tags, const WordNetIndex& index,
+                                    AdjustmentCounts* out) {
   std::unordered_map<std::string, CzechFacts> facts;
-  std::unordered_map<std::string, std::unordered_set<std::string>> translationsOf;
+  std::unordered_map<std::string, std::unordered_set<std::string>> translationsOf, englishOf;
   for (const WordPair& pair : pairs) {
     translationsOf[Lower(pair.english)].insert(pair.czech);
+    englishOf[pair.czech].insert(pair.english);
     if (facts.count(pair.czech)) continue;
     CzechFacts& f = facts[pair.czech];
     f.oneWord = pair.czech.find(' ') == std::string::npos;
     f.wordClass = CzechClassOf(pair.czech, czech);
+    if (!f.wordClass && f.oneWord && (pair.czech.ends_with("ní") || pair.czech.ends_with("tí")))
+      f.wordClass = 'N';
     if (!f.oneWord) continue;
     f.known = czech.Knows(pair.czech);
   }
@@ -86,6 +133,18 @@ std::vector<double> StrengthFactors(const std::vector<WordPair>& pairs, const Cz
       strength *= kSinkFactor;
       ++counts.inflected;
     }
+    if (f.oneWord && f.wordClass == 'V' && IsPrefixedSibling(pair.czech, siblings)) {
+      strength *= kPrefixedFactor;
+      ++counts.prefixed;
+    }
+    if (IsPluralOfSibling(pair.english, englishOf[pair.czech])) {
+      strength *= kSinkFactor;
+      ++counts.plural;
+    }
+    if (f.oneWord && (siblings.count(pair.czech + " se") || siblings.count(pair.czech + " si"))) {
+      strength *= kSinkFactor;
+      ++counts.withoutReflexive;
+    }
     if (f.oneWord && !f.known) {
       strength *= kSinkFactor;
       ++counts.notCzech;
@@ -97,10 +156,10 @@ std::vector<double> StrengthFactors(const std::vector<WordPair>& pairs, const Cz
       strength *= kSinkFactor;
       ++counts.notEnglish;
     }
-    if (pair.type.empty() && f.wordClass) {
+    if (f.wordClass) {
       auto main = mainClass.find(pair.english);
       if (main == mainClass.end())
-        main = mainClass.emplace(pair.english, MainClassOf(pair.english, tags)).first;
+        main = mainClass.emplace(pair.english, MainClassOf(pair.english, tags, index)).first;
       if (main->second && main->second != f.wordClass) {
         strength *= kSinkFactor;
         ++counts.otherClass;

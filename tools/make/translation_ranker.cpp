@@ -190,7 +190,7 @@ double Ranker::PartOfSpeechShare(size_t pair) const {
 long Ranker::PhraseSupport(size_t pair) const {
   const std::string english = ToLowerCE(english_.KeyOf(englishOf_[pair]));
   const std::vector<std::string> czech =
-      WordsOf(ToLowerCE(czech_.KeyOf(czechOf_[pair])), IsCzechWordByte);
+      WithoutReflexive(WordsOf(ToLowerCE(czech_.KeyOf(czechOf_[pair])), IsCzechWordByte));
   if (czech.size() != 1 || english.find(' ') != std::string::npos) return 0;
   auto phrases = phrasesWith_.find(english);
   if (phrases == phrasesWith_.end()) return 0;
@@ -210,8 +210,9 @@ double Ranker::Strength(size_t pair, HeadwordSide side) const {
   const double czechShare = czechWeight_[c] / englishMass_[e];
   const double englishShare = englishWeight_[e] / czechMass_[c];
   const double support = static_cast<double>(PhraseSupport(pair) + 1);
-  const double shares = side == HeadwordSide::kEnglish ? czechShare * std::sqrt(englishShare)
-                                                       : czechShare * englishShare;
+  const double shares = side == HeadwordSide::kEnglish
+                            ? czechShare * std::sqrt(std::sqrt(englishShare))
+                            : std::sqrt(czechShare) * englishShare;
   return PartOfSpeechShare(pair) * shares * support * support;
 }
 

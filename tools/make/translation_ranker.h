@@ -8,8 +8,10 @@
 //   - the share of C among the translations of E, each translation weighed
 //     by how often its words occur in the Czech side of the whole dictionary
 //     (no Czech frequency list is at hand: the dictionary is the corpus);
-//   - the square root of the share of E among the translations of C, each
-//     weighed by its SUBTLEX-US count (how often it is said in English);
+//   - the fourth root of the share of E among the translations of C, each
+//     weighed by its SUBTLEX-US count (how often it is said in English): a
+//     Czech word that mostly means E helps it a little, as a word with
+//     many meanings (veselý, sám) is not a worse translation for each;
 //   - how often E is used as the part of speech of the pair by WordNet's tag
 //     counts ("dog" is mostly a noun, so "pronásledovat" goes down). A pair
 //     without a type takes its Czech side's type from other pairs, else
@@ -17,7 +19,7 @@
 //   - (n + 1)^2, n the number of English phrases with the word E whose
 //     Czech side holds a word beginning with the stem of C ("house arrest" -
 //     "domácí vězení" does not count for "dům", "white house" - "bílý dům"
-//     does), for one-word E and C.
+//     does), for one-word E and C ("dívat se" is one word here).
 // A text of several words counts as its rarest word, divided by 10 (English)
 // or 5 (Czech) per further word.
 //
@@ -33,9 +35,10 @@ namespace vokra::make {
 // Which headwords the strengths order.
 enum class HeadwordSide {
   kEnglish,  // as above
-  kCzech,    // the two shares weigh alike: a Czech headword's first row is the
-             // English word that is both common among its translations and
-             // mostly translated by it ("chtít": "want" before "wanna")
+  kCzech,    // the share of E among C's translations whole, the share of C
+             // among E's as its square root: a Czech headword's first row is
+             // the English word mostly translated by it ("chtít": "want"
+             // before "wanna")
 };
 
 // The strength of each pair (same order as the pairs; higher goes first).

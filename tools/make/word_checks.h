@@ -25,6 +25,8 @@ class WordChecks {
   const CzechWords& czech() const { return czech_; }
   // Whether the English spelling dictionary (hunspell-en-us) knows a word.
   bool KnowsEnglish(const std::string& word) const;
+  // The word classes WordNet lists English words under.
+  const WordNetIndex& englishClasses() const { return english_; }
 
  private:
   CzechWords czech_;
