@@ -70,6 +70,25 @@ TEST(TransDeEn, HeadwordsTypesFormsAndPhrases) {
   EXPECT_TRUE(HasForm(entries, "Bücher", "Buch"));
 }
 
+TEST(TransDeEn, AbbreviationsPluralListsAndTablesOfSeveralVerbs) {
+  const TransEntries entries = ParseTransText(
+      "Zimmer {n} /Zi./ | Zimmer {pl} :: room /rm/ | rooms\n"
+      "Wort {n} | Worte {pl}; Wörter {pl} :: word | words\n"
+      "sich trennen {vr}; auseinandergehen {vi} | sich trennend; auseinandergehend | "
+      "trennte sich; ging auseinander, gingen auseinander | sich von jdm. trennen | Wir gingen auseinander. :: "
+      "to part | parting | parted | to part from sb. | We parted.\n");
+  const GermanSense* zimmer = SenseOf(entries, "Zimmer");
+  ASSERT_NE(zimmer, nullptr);
+  EXPECT_EQ(zimmer->english, std::vector<std::string>{"room"});
+  EXPECT_TRUE(HasForm(entries, "Worte", "Wort"));
+  EXPECT_TRUE(HasForm(entries, "Wörter", "Wort"));
+  // Table parts that do not pair up with the headwords are still no phrases;
+  // the phrase and the sentence after them are.
+  std::vector<std::string> phrases;
+  for (const GermanPhrase& p : entries.phrases) phrases.push_back(p.german);
+  EXPECT_EQ(phrases, (std::vector<std::string>{"sich von jdm. trennen", "Wir gingen auseinander."}));
+}
+
 // German words reach Czech ones through English; only pairs with evidence
 // stay, best first.
 TEST(PivotPairs, EvidenceDecidesAndScoreOrders) {
@@ -117,6 +136,34 @@ TEST(PivotPairs, EvidenceDecidesAndScoreOrders) {
   // A threshold above every score keeps nothing.
   input.threshold = 1e9;
   EXPECT_TRUE(PivotGermanCzech(input, nullptr).empty());
+}
+
+// A German verb's plain Czech verb takes the evidence of its prefixed one:
+// schreiben -> write -> zapsat, napsat, psát gives psát first.
+TEST(PivotPairs, PlainCzechVerbBeforeItsPrefixedOnes) {
+  const std::vector<GermanSense> senses = {{"schreiben", "V", "", {"write", "pen"}, 0},
+                                           {"Stift", "N", "r", {"pen"}, 1}};
+  const std::vector<WordPair> englishCzech = {{"write", "zapsat", "V", ""}, {"write", "napsat", "V", ""},
+                                              {"write", "psát", "V", ""},   {"pen", "napsat", "V", ""},
+                                              {"pen", "pero", "N", ""}};
+  const std::vector<double> strengths;
+  PivotInput input;
+  input.senses = &senses;
+  input.englishCzech = &englishCzech;
+  input.strengths = &strengths;
+  input.senseCount = [](const std::string&) { return 3; };
+  std::vector<std::string> schreiben;
+  for (const PivotPair& p : PivotGermanCzech(input, nullptr))
+    if (p.pair.english == "schreiben") schreiben.push_back(p.pair.czech + (p.aspectOf.empty() ? "" : "<" + p.aspectOf));
+  ASSERT_FALSE(schreiben.empty());
+  EXPECT_EQ(schreiben[0], "psát<napsat");
+
+  for (const auto& [verb, plain] : std::vector<std::pair<std::string, std::string>>{
+           {"napsat", "psat"}, {"uvařit", "vařit"}, {"přečíst", "čist"}, {"psát", ""}, {"pes", ""},
+           {"zapsat si", ""}}) {
+    const auto stems = CzechVerbWithoutPrefix(verb);
+    EXPECT_EQ(std::find(stems.begin(), stems.end(), plain) != stems.end(), !plain.empty()) << verb;
+  }
 }
 
 TEST(WordNetSensesTest, CountsSensesOverPartsOfSpeech) {

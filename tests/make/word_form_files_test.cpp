@@ -180,7 +180,7 @@ TEST(IrregularForms, ParsesFormsAndCountsBadLines) {
   long bad = 0;
   const auto forms = ParseIrregularForms(
       "# FORM\tBASE\tLANGUAGE\n\nwent\tgo\tEN\r\nlidé\tčlověk\tCZ\nbroken line\n"
-      "a\tb\tDE\n\tb\tEN\nx\ty\tEN\textra\n",
+      "a\tb\tFR\n\tb\tEN\nx\ty\tEN\textra\n",
       &bad);
   ASSERT_EQ(forms.size(), 2u);
   EXPECT_EQ(forms[0].form, "went");

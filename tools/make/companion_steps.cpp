@@ -45,13 +45,13 @@ bool WordForms(const std::filesystem::path& out, const Sources& sources,
   const std::vector<IrregularForm>& irregular = language.irregular;
   const std::string& code = language.code;
   const std::vector<HunspellDictionary> dictionaries = {
-      {language.affixes, language.words, FormLanguage::kEnglish},
-      {sources.czechAffixes.path, sources.czechWords.path, FormLanguage::kCzech}};
+      {language.affixes, language.words, FormLanguage::kEnglish, language.baseGuesses},
+      {sources.czechAffixes.path, sources.czechWords.path, FormLanguage::kCzech, {}}};
   long lines = 0;
   for (const HunspellDictionary& d : dictionaries) lines += DictionaryWordCount(d.dicPath);
 
   progress.Begin("expanding word forms", lines);
-  WordFormCollector collector(pairs);
+  WordFormCollector collector(pairs, language.capitalsMatter);
   if (!CollectWordForms(irregular, dictionaries, &collector,
                         [&](long done) { progress.Advance(done); }, error))
     return false;
@@ -152,11 +152,16 @@ bool EnglishCompanionLanguage(const Sources& sources, CompanionLanguage* languag
   language->affixes = sources.englishAffixes.path;
   language->words = sources.englishWords.path;
   language->czechSpelling = true;
+  return LoadIrregularFormsFor(sources, "EN", &language->irregular, error);
+}
+
+bool LoadIrregularFormsFor(const Sources& sources, const std::string& code,
+                           std::vector<IrregularForm>* forms, std::string* error) {
   long badLines = 0;
-  if (!LoadIrregularForms(sources.irregularForms.path, &language->irregular, error, &badLines))
-    return false;
+  if (!LoadIrregularForms(sources.irregularForms.path, forms, error, &badLines)) return false;
   if (badLines)
     std::fprintf(stderr, "vokra-make: %ld bad lines in %s\n", badLines, sources.irregularForms.path.c_str());
+  std::erase_if(*forms, [&](const IrregularForm& f) { return f.language != code && f.language != "CZ"; });
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "irregular_forms.h"
 #include "progress_bar.h"
 #include "sources.h"
+#include "word_form_sources.h"
 
 namespace vokra::make {
 
@@ -26,7 +27,14 @@ struct CompanionLanguage {
   std::string affixes, words;         // the foreign Hunspell dictionary
   std::vector<IrregularForm> irregular;  // forms the affix rules miss
   bool czechSpelling = true;          // also write CZ.DIC/CZ.AFF
+  bool capitalsMatter = false;        // the index tells trank from Trank
+  BaseGuesses baseGuesses;            // for the foreign dictionary's words; may be empty
 };
+
+// The irregular forms of data/make for the foreign language `code` and for
+// Czech. False with a message when the file cannot be read.
+bool LoadIrregularFormsFor(const Sources& sources, const std::string& code,
+                           std::vector<IrregularForm>* forms, std::string* error);
 
 // The English side as the English set has it: hunspell-en-us and the
 // irregular forms of data/make. False with a message when those cannot be read.

@@ -5,6 +5,7 @@
 
 #include "companion_steps.h"
 #include "dictd_source.h"
+#include "german_forms.h"
 #include "phrase_writer.h"
 #include "pivot_pairs.h"
 #include "set_writer.h"
@@ -90,6 +91,7 @@ bool MakeGermanSet(const std::filesystem::path& out, const Sources& sources,
   text.shrink_to_fit();
   const long formCount = static_cast<long>(entries.forms.size());
   std::vector<IrregularForm> forms;
+  if (!LoadIrregularFormsFor(sources, "DE", &forms, error)) return false;
   for (const GermanForm& f : entries.forms) forms.push_back({f.form, f.base, "DE"});
   progress.End(std::to_string(entries.senses.size()) + " German headwords, " +
                std::to_string(formCount) + " forms, " + std::to_string(entries.phrases.size()) +
@@ -153,8 +155,15 @@ bool MakeGermanSet(const std::filesystem::path& out, const Sources& sources,
   language.voice = "de";
   language.affixes = german.germanAffixes.path;
   language.words = german.germanWords.path;
+  std::vector<std::string> verbs;
+  for (const WordPair& pair : pairs)
+    if (pair.type == "V" && pair.english.find(' ') == std::string::npos) verbs.push_back(pair.english);
+  std::vector<IrregularForm> prefixed = PrefixedVerbForms(forms, verbs);
+  forms.insert(forms.end(), prefixed.begin(), prefixed.end());
   language.irregular = std::move(forms);
   language.czechSpelling = false;
+  language.capitalsMatter = true;
+  language.baseGuesses = GermanBaseGuesses;
   if (!WriteCompanionFiles(out, sources, language, pairs, progress, error)) return false;
 
   progress.Begin("writing German phrase tables and corpora", 0);

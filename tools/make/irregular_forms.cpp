@@ -28,7 +28,7 @@ std::vector<IrregularForm> ParseIrregularForms(const std::string& text, long* ba
       fields.push_back(Trimmed(line.substr(start, tab - start)));
     fields.push_back(Trimmed(line.substr(start)));
     const bool good = fields.size() == 3 && !fields[0].empty() && !fields[1].empty() &&
-                      (fields[2] == "EN" || fields[2] == "CZ");
+                      (fields[2] == "EN" || fields[2] == "DE" || fields[2] == "CZ");
     if (!good) {
       if (badLines) ++*badLines;
       continue;

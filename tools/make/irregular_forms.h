@@ -2,7 +2,7 @@
 // The hand-made table of irregular word forms (data/make/irregular-forms.txt):
 // forms that affix rules cannot derive, such as went -> go or psa -> pes.
 //
-// One form a line: FORM <tab> BASE <tab> LANGUAGE (EN or CZ), UTF-8. Lines
+// One form a line: FORM <tab> BASE <tab> LANGUAGE (EN, DE or CZ), UTF-8. Lines
 // starting with "#" and empty lines are skipped.
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ namespace vokra::make {
 struct IrregularForm {
   std::string form;
   std::string base;
-  std::string language;  // "EN" or "CZ"
+  std::string language;  // "EN", "DE" or "CZ"
 };
 
 // Parses the text of the file. Lines that do not have the three fields (or

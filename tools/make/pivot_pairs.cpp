@@ -69,6 +69,28 @@ class Interner {
 
 }  // namespace
 
+std::string ShortVowels(const std::string& czech) {
+  static const std::pair<const char*, const char*> kLong[] = {
+      {"á", "a"}, {"é", "e"}, {"í", "i"}, {"ý", "y"}, {"ú", "u"}, {"ů", "u"}};
+  std::string out = czech;
+  for (const auto& [longVowel, shortVowel] : kLong)
+    for (size_t at; (at = out.find(longVowel)) != std::string::npos;) out.replace(at, 2, shortVowel);
+  return out;
+}
+
+std::vector<std::string> CzechVerbWithoutPrefix(const std::string& verb) {
+  static const char* const kPrefixes[] = {"na", "za", "u", "po", "vy", "při", "s", "z", "o", "od",
+                                          "pro", "do", "roz", "pře", "ob", "v", "vz", "ode", "pod"};
+  std::vector<std::string> plain;
+  const bool infinitive = verb.size() > 2 && (verb.back() == 't' || verb.compare(verb.size() - 2, 2, "ci") == 0);
+  if (verb.find(' ') != std::string::npos || !infinitive) return plain;
+  for (const char* prefix : kPrefixes) {
+    const size_t n = std::char_traits<char>::length(prefix);
+    if (verb.size() >= n + 3 && verb.compare(0, n, prefix) == 0) plain.push_back(ShortVowels(verb.substr(n)));
+  }
+  return plain;
+}
+
 std::vector<PivotPair> PivotGermanCzech(const PivotInput& input, PivotStats* stats) {
   Interner english, czech, german;
   // English -> Czech in the English set's order; Czech -> English by the
@@ -223,17 +245,45 @@ std::vector<PivotPair> PivotGermanCzech(const PivotInput& input, PivotStats* sta
     }
   }
 
+  // A German verb's Czech verb with a prefix (napsat, uvařit) lends its
+  // evidence and score to the plain verb among the same candidates (psát,
+  // vařit): the plain, imperfective verb is the general translation.
+  std::vector<long> prefixedOf(candidates.size(), -1);
+  for (size_t first = 0; first < candidates.size();) {
+    size_t end = first;
+    while (end < candidates.size() && candidates[end].german == candidates[first].german) ++end;
+    if (germanType[candidates[first].german] == "V") {
+      std::unordered_map<std::string, size_t> plain;
+      for (size_t i = first; i < end; ++i) plain.emplace(ShortVowels(czech.Text(candidates[i].czech)), i);
+      for (size_t i = first; i < end; ++i)
+        for (const std::string& stem : CzechVerbWithoutPrefix(czech.Text(candidates[i].czech)))
+          if (auto at = plain.find(stem); at != plain.end() && at->second != i && prefixedOf[at->second] < 0)
+            prefixedOf[at->second] = static_cast<long>(i);
+    }
+    first = end;
+  }
+  auto evidenced = [&](size_t i) {
+    const Candidate& c = candidates[i];
+    return c.pivots.size() >= 2 || (forwardRank[i] < kConfirmRank && backwardRank[i] < kConfirmRank);
+  };
+
   std::vector<PivotPair> kept;
   for (size_t i = 0; i < candidates.size(); ++i) {
     Candidate& c = candidates[i];
     PivotPair p;
     p.confirmed = forwardRank[i] < kConfirmRank && backwardRank[i] < kConfirmRank;
+    if (const long x = prefixedOf[i]; x >= 0 && evidenced(static_cast<size_t>(x))) {
+      const Candidate& prefixed = candidates[static_cast<size_t>(x)];
+      p.aspectOf = czech.Text(prefixed.czech);
+      c.forward = std::max(c.forward, prefixed.forward + 0.001);
+      c.backward = std::max(c.backward, prefixed.backward);
+    }
     if (c.pivots.size() == 1) {
       const std::uint32_t e = c.pivots[0];
       p.unambiguous = czechOf[e].size() == 1 && input.senseCount &&
                       input.senseCount(english.Text(e)) == 1;
     }
-    if (c.pivots.size() < 2 && !p.confirmed && !p.unambiguous) {
+    if (c.pivots.size() < 2 && !p.confirmed && !p.unambiguous && p.aspectOf.empty()) {
       if (stats) ++stats->noEvidence;
       continue;
     }
@@ -274,6 +324,7 @@ std::string EvidenceLine(const PivotPair& p) {
   if (p.pivots.size() > 1) evidence = std::to_string(p.pivots.size()) + " pivots";
   if (p.confirmed) evidence += std::string(evidence.empty() ? "" : ", ") + "confirmed";
   if (p.unambiguous) evidence += std::string(evidence.empty() ? "" : ", ") + "unambiguous";
+  if (!p.aspectOf.empty()) evidence += std::string(evidence.empty() ? "" : ", ") + "plain verb of " + p.aspectOf;
   return p.pair.english + "\t" + p.pair.czech + "\t" + score + "\t" + pivots + "\t" + evidence;
 }
 

@@ -35,6 +35,7 @@ struct PivotPair {
   std::vector<std::string> pivots;   // the English words, best first
   bool confirmed = false;
   bool unambiguous = false;
+  std::string aspectOf;              // the prefixed Czech verb that lent its evidence
   long czechFrequency = 0;           // English headwords translated by the Czech word
 };
 
@@ -66,6 +67,13 @@ struct PivotInput {
 // The kept pairs, grouped by German word (in order of first appearance) and
 // within a word by score, then Czech word frequency.
 std::vector<PivotPair> PivotGermanCzech(const PivotInput& input, PivotStats* stats);
+
+// The Czech word with its long vowels shortened (psát -> psat).
+std::string ShortVowels(const std::string& czech);
+// The plain verbs a Czech infinitive may be made from by a prefix, vowels
+// shortened as a prefix does (napsat -> psat, the key of psát; uvařit ->
+// vařit); empty for other words.
+std::vector<std::string> CzechVerbWithoutPrefix(const std::string& verb);
 
 // One line of the maker's report for a pair:
 // "Haus <tab> dům <tab> 1.83 <tab> house,home <tab> confirmed".

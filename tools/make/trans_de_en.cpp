@@ -51,6 +51,8 @@ bool ValidUtf8(const std::string& text) {
   return true;
 }
 
+bool IsNounTag(const std::string& tag) { return tag == "m" || tag == "f" || tag == "n"; }
+
 bool IsVerbTag(const std::string& tag) { return tag == "v" || tag == "vi" || tag == "vt" || tag == "vr"; }
 
 // "to go" -> "go" for a verb; other English text as it is.
@@ -104,6 +106,52 @@ std::string WithoutPlaceholders(const std::string& text) {
   return out;
 }
 
+// Leaves out the abbreviations the list adds in slashes: "Zimmer /Zi./" ->
+// "Zimmer", "room /rm/" -> "room"; "er/sie" stays.
+std::string WithoutAbbreviations(const std::string& text) {
+  std::istringstream words(text);
+  std::string word, out;
+  while (words >> word) {
+    const bool abbreviation = word.size() >= 3 && word.front() == '/' && word.back() == '/';
+    if (!abbreviation) out += (out.empty() ? "" : " ") + word;
+  }
+  return out;
+}
+
+bool EndsSentence(const std::string& text) {
+  return !text.empty() && std::string_view(".!?").find(text.back()) != std::string_view::npos;
+}
+
+// Whether a later part of a verb's or an adjective's line continues its
+// table (gehend | gegangen | er/sie geht | ich/er/sie ging): no word-class
+// tag, no sentence, no longer than a headword and two words more on the
+// German side (each of forms joined by a comma); on the English side no "to ..." phrase and no sentence
+// ("going | gone | he/she goes").
+bool ContinuesTable(const std::vector<std::string>& germanItems,
+                    const std::vector<std::string>& englishItems, int longestHead) {
+  for (const std::string& item : germanItems) {
+    std::string tag;
+    const std::string clean = WithoutPlaceholders(CleanTransItem(item, &tag));
+    if (!tag.empty() || EndsSentence(clean)) return false;
+    // "macht eine Reise, macht eine Tour": forms of two headwords in one item.
+    for (const std::string& piece : Split(clean, ", "))
+      if (FormWords(piece) > longestHead + 1) return false;
+  }
+  for (const std::string& item : englishItems) {
+    const std::string clean = CleanTransItem(item, nullptr);
+    if (clean.rfind("to ", 0) == 0 || EndsSentence(clean)) return false;
+  }
+  return true;
+}
+
+int WordCount(const std::string& text) {
+  std::istringstream words(text);
+  std::string word;
+  int count = 0;
+  while (words >> word) ++count;
+  return count;
+}
+
 }  // namespace
 
 std::string CleanTransItem(const std::string& item, std::string* tag) {
@@ -143,7 +191,7 @@ std::string CleanTransItem(const std::string& item, std::string* tag) {
     out += c;
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
+  return WithoutAbbreviations(out);
 }
 
 void TypeOfTransTag(const std::string& tag, std::string* type, std::string* gender) {
@@ -239,26 +287,27 @@ TransEntries ParseTransText(const std::string& text) {
     bool table = std::none_of(heads.begin(), heads.end(), [](const Head& h) {
       return h.tag == "m" || h.tag == "f" || h.tag == "n" || h.tag == "pl";
     });
+    int longestHead = 1;
+    for (const Head& head : heads) longestHead = std::max(longestHead, WordCount(head.german));
     for (size_t p = 1; p < germanParts.size(); ++p) {
       const std::vector<std::string> items = Alternatives(germanParts[p]);
       // Forms: a part that pairs up with the headwords item by item, each a
-      // single word; nouns only through their {pl} items.
-      bool forms = items.size() == heads.size();
-      table = table && items.size() == heads.size();
-      std::vector<std::string> words;
-      for (size_t i = 0; i < items.size() && i < heads.size(); ++i) {
+      // single word; nouns only through their {pl} items. A single noun
+      // takes every {pl} item of its part (Worte; Wörter).
+      const bool singleNoun = heads.size() == 1 && IsNounTag(heads[0].tag);
+      bool forms = items.size() == heads.size() || singleNoun;
+      table = table && ContinuesTable(items, Alternatives(englishParts[p]), longestHead);
+      std::vector<std::pair<std::string, std::string>> found;  // form, headword
+      for (size_t i = 0; i < items.size() && forms; ++i) {
+        const Head& head = heads[singleNoun ? 0 : i];
         std::string tag;
-        const std::string clean = WithoutPlaceholders(CleanTransItem(items[i], &tag));
-        const bool nounHead = heads[i].tag == "m" || heads[i].tag == "f" || heads[i].tag == "n";
-        const std::string word = FormWord(clean);
-        forms = forms && !word.empty() && (nounHead ? tag == "pl" : tag.empty());
-        table = table && tag.empty() && FormWords(clean) <= 2;
-        words.push_back(word);
+        const std::string word = FormWord(WithoutPlaceholders(CleanTransItem(items[i], &tag)));
+        forms = !word.empty() && (IsNounTag(head.tag) ? tag == "pl" : tag.empty());
+        found.emplace_back(word, head.german);
       }
       if (forms) {
-        for (size_t i = 0; i < words.size(); ++i)
-          if (words[i] != heads[i].german && heads[i].german.find(' ') == std::string::npos)
-            out.forms.push_back({words[i], heads[i].german});
+        for (const auto& [word, head] : found)
+          if (word != head && head.find(' ') == std::string::npos) out.forms.push_back({word, head});
         continue;
       }
       if (table) continue;

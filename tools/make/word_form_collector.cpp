@@ -19,7 +19,8 @@ bool ToCp1250(const std::string& utf8, std::string* out) {
 
 }  // namespace
 
-WordFormCollector::WordFormCollector(const std::vector<WordPair>& pairs) {
+WordFormCollector::WordFormCollector(const std::vector<WordPair>& pairs, bool foreignCapitalsMatter)
+    : foreignCapitalsMatter_(foreignCapitalsMatter) {
   for (const WordPair& pair : pairs) {
     AddHeadword(english_, pair.english);
     AddHeadword(czech_, pair.czech);
@@ -62,37 +63,78 @@ void WordFormCollector::AddHeadword(Side& side, const std::string& utf8) {
 
 long WordFormCollector::HeadwordOf(const Side& side, const std::string& base) const {
   if (auto at = side.exact.find(base); at != side.exact.end()) return at->second;
+  if (&side == &english_ && foreignCapitalsMatter_) return -1;
   if (auto at = side.folded.find(ToLowerCE(base)); at != side.folded.end()) return at->second;
   return -1;
 }
 
-void WordFormCollector::Offer(FormLanguage language, const std::string& form,
-                              const std::string& base) {
-  ++stats_.offered;
-  const Side& side = language == FormLanguage::kEnglish ? english_ : czech_;
-  std::string base1250, form1250;
-  if (!ToCp1250(base, &base1250) || !ToCp1250(form, &form1250)) {
-    ++stats_.notCp1250;
-    return;
+bool WordFormCollector::IsHeadword(const Side& side, const std::string& form) const {
+  if (&side == &english_ && foreignCapitalsMatter_) return side.exact.count(form) > 0;
+  return side.folded.count(ToLowerCE(form)) > 0;
+}
+
+long WordFormCollector::BaseId(const Side& side, const std::string& base) const {
+  std::string base1250;
+  if (!ToCp1250(base, &base1250)) return -2;
+  return HeadwordOf(side, base1250);
+}
+
+bool WordFormCollector::AddForm(const Side& side, const std::string& form, std::uint32_t id) {
+  if (IsHeadword(side, form)) {
+    ++stats_.formIsHeadword;
+    return false;
   }
-  const long id = HeadwordOf(side, base1250);
+  std::vector<std::uint32_t>& bases = forms_[form];
+  if (std::find(bases.begin(), bases.end(), id) != bases.end()) return true;
+  bases.push_back(id);
+  ++stats_.kept;
+  return true;
+}
+
+long WordFormCollector::OfferTo(const Side& side, const std::string& form, const std::string& base,
+                                std::string* form1250) {
+  ++stats_.offered;
+  const long id = BaseId(side, base);
+  if (id == -2 || !ToCp1250(form, form1250)) {
+    ++stats_.notCp1250;
+    return -1;
+  }
   if (id < 0) {
     ++stats_.baseNotHeadword;
-    return;
+    return -1;
   }
-  if (side.folded.count(ToLowerCE(form1250))) {
-    ++stats_.formIsHeadword;
-    return;
-  }
-  std::vector<std::uint32_t>& bases = forms_[form1250];
-  if (std::find(bases.begin(), bases.end(), static_cast<std::uint32_t>(id)) != bases.end()) return;
-  bases.push_back(static_cast<std::uint32_t>(id));
-  ++stats_.kept;
+  return AddForm(side, *form1250, static_cast<std::uint32_t>(id)) ? id : -1;
+}
+
+void WordFormCollector::Offer(FormLanguage language, const std::string& form,
+                              const std::string& base) {
+  std::string form1250;
+  const long id = OfferTo(language == FormLanguage::kEnglish ? english_ : czech_, form, base, &form1250);
+  if (id < 0) return;
+  std::vector<std::uint32_t>& listed = listed_[form1250];
+  if (std::find(listed.begin(), listed.end(), id) == listed.end()) listed.push_back(static_cast<std::uint32_t>(id));
 }
 
 void WordFormCollector::OfferSpellingForm(FormLanguage language, const std::string& form,
-                                          const std::string& base) {
-  Offer(language, form, base);
+                                          const std::string& base,
+                                          const std::vector<std::string>& guesses) {
+  const Side& side = language == FormLanguage::kEnglish ? english_ : czech_;
+  std::string base1250;
+  const long id = BaseId(side, base);
+  auto listed = id == -1 && ToCp1250(base, &base1250) ? listed_.find(base1250) : listed_.end();
+  if (listed != listed_.end()) {
+    std::string form1250;
+    ++stats_.offered;
+    if (!ToCp1250(form, &form1250)) ++stats_.notCp1250;
+    else
+      for (std::uint32_t listedId : std::vector<std::uint32_t>(listed->second))
+        if (czechIds_[listedId] == (language == FormLanguage::kCzech)) AddForm(side, form1250, listedId);
+  } else {
+    auto guess = std::find_if(guesses.begin(), guesses.end(),
+                              [&](const std::string& g) { return id == -1 && BaseId(side, g) >= 0; });
+    std::string form1250;
+    OfferTo(side, form, guess == guesses.end() ? base : *guess, &form1250);
+  }
   std::string form1250;
   if (language != FormLanguage::kCzech || !ToCp1250(form, &form1250)) return;
   czechSpellingForms_.insert(form1250);

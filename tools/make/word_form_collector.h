@@ -14,6 +14,15 @@
 // "leaf*/leave*". Readers take the first one as the base.
 //
 // All text is code page 1250; forms and bases that do not fit it are not kept.
+//
+// Where the foreign language tells capitals apart in its index (German:
+// trank is not Trank), its forms and bases are compared with the headwords
+// exactly.
+//
+// A spelling-dictionary word whose base is no headword leads its forms to
+// the headwords the listed forms give that word (trank -> trinken makes
+// tranken lead to trinken too), or else to the first of the caller's
+// guessed bases that is a headword (Häuser -> Haus).
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -50,14 +59,16 @@ struct FormReach {
 class WordFormCollector {
  public:
   // The pairs of the set (UTF-8) give the headwords of both sides.
-  explicit WordFormCollector(const std::vector<WordPair>& pairs);
+  explicit WordFormCollector(const std::vector<WordPair>& pairs, bool foreignCapitalsMatter = false);
 
-  // Offers one form of a base word (UTF-8).
+  // Offers one form of a base word (UTF-8), as a list of forms gives it.
   void Offer(FormLanguage language, const std::string& form, const std::string& base);
   // Offers a form the spelling dictionary yields (UTF-8), base being the
-  // dictionary word it comes from; notes it for CzechReach and for the stem
-  // alternations.
-  void OfferSpellingForm(FormLanguage language, const std::string& form, const std::string& base);
+  // dictionary word it comes from and guesses bases to try when that word
+  // is neither a headword nor a listed form; notes it for CzechReach and for
+  // the stem alternations.
+  void OfferSpellingForm(FormLanguage language, const std::string& form, const std::string& base,
+                         const std::vector<std::string>& guesses = {});
   // After the spelling dictionaries: adds the stem-alternation forms of the
   // Czech noun headwords (see stem_alternation.h) that the spelling
   // dictionary lists as words of their own and derives from no other word.
@@ -78,7 +89,15 @@ class WordFormCollector {
   void AddCandidates(const std::vector<WordPair>& pairs);
   // The id of the headword a base stands for, or -1.
   long HeadwordOf(const Side& side, const std::string& base) const;
-  bool IsHeadword(const std::string& form) const;
+  bool IsHeadword(const Side& side, const std::string& form) const;
+  // Adds a cp1250 form of headword id; false when the form is a headword.
+  bool AddForm(const Side& side, const std::string& form, std::uint32_t id);
+  // Offers a form (UTF-8) of base (UTF-8); the headword id it was added
+  // to, or -1. *form1250 gets the form in cp1250.
+  long OfferTo(const Side& side, const std::string& form, const std::string& base,
+               std::string* form1250);
+  // The headword a base (UTF-8) stands for, or -1 (or -2 when outside cp1250).
+  long BaseId(const Side& side, const std::string& base) const;
 
   struct Candidate {
     std::uint32_t noun;         // headword id
@@ -87,6 +106,9 @@ class WordFormCollector {
   };
 
   Side english_, czech_;
+  bool foreignCapitalsMatter_;
+  // cp1250 forms offered by Offer (lists of forms) -> their headword ids.
+  std::unordered_map<std::string, std::vector<std::uint32_t>> listed_;
   std::vector<std::string> spellings_;  // headword ids -> cp1250 spelling
   std::vector<bool> czechIds_;          // headword ids -> on the Czech side
   std::unordered_map<std::string, Candidate> candidates_;  // cp1250 form

@@ -35,10 +35,17 @@ bool CollectWordForms(const std::vector<IrregularForm>& irregular,
     }
     std::string line;
     std::getline(in, line);  // the word count
+    std::vector<std::string> guesses;
     const auto offer = [&](const std::string& form, const std::string& base) {
-      collector->OfferSpellingForm(dictionary.language, form, base);
+      collector->OfferSpellingForm(dictionary.language, form, base, guesses);
     };
     while (std::getline(in, line)) {
+      if (dictionary.guesses) {
+        const std::string entry = line.substr(0, line.find_first_of(" \t\r"));
+        const size_t slash = entry.find('/', 1);
+        guesses = dictionary.guesses(entry.substr(0, slash),
+                                     slash == std::string::npos ? "" : entry.substr(slash + 1));
+      }
       expander.ExpandLine(line, offer);
       if (++lines % 2000 == 0 && progress) progress(lines);
     }

@@ -11,10 +11,14 @@
 
 namespace vokra::make {
 
+// Bases a dictionary word (UTF-8) with its affix flags may be a form of.
+using BaseGuesses = std::function<std::vector<std::string>(const std::string& word, const std::string& flags)>;
+
 struct HunspellDictionary {
   std::string affPath;
   std::string dicPath;
   FormLanguage language;
+  BaseGuesses guesses;  // may be empty
 };
 
 // The word count a .dic file states on its first line (0 when unreadable).
