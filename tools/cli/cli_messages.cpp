@@ -16,10 +16,16 @@ bool LoadCliCatalog() {
   if (code.empty() || code.find_first_of("/.") != std::string::npos ||
       !std::filesystem::is_regular_file(CatalogFile(code), ec))
     code = "EN";
+  // Asked again once the profile is placed: a catalog already read for the
+  // same language is kept.
+  static std::string loaded;
+  if (code == loaded) return true;
   if (LoadInterfaceLanguage(code)) {
     CliMessages().SetCatalogProblem({});
+    loaded = code;
     return true;
   }
+  loaded.clear();
   CliMessages().SetCatalogProblem("no text: the message catalog " + CatalogFile(code).string() +
                                   " cannot be read");
   return false;

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "command.h"
 #include "dictionary/set/scan_patterns.h"
+#include "dictionary/set/set_companions.h"
 #include "platform/profile.h"
 #include "platform/settings/settings_keys.h"
 #include "set_session.h"
@@ -31,6 +33,8 @@ int RunSearch(std::vector<std::string> args) {
   if (!ParseSetArguments(args, &parsed, &error)) return Fail(error);
   if (parsed.words.size() != 1) return Fail(std::string("usage: ") + kUsage);
   CDictEngine engine;
+  // The search reads pairs only: no word forms, grammar or pronunciations.
+  engine.ReplaceCompanions(std::make_unique<SetCompanions>());
   if (const int status = OpenSetForCommand(engine, parsed); status != kExitOk) return status;
   const bool foreign = engine.Direction() == 0;
   std::string text;
