@@ -252,19 +252,28 @@ TEST(TableProcessTest, TwoWritersShareOneIndex) {
     DbIndex index;
     ASSERT_EQ(index.create(table, (dir / "t.cdx").string(), "ANGL=ANGL;CSKY=CSKY"), 0);
   }
+  // Each writer waits for the shared index as long as a hang would take: a
+  // write refused because the other one held the index past the window's
+  // half second is dropped whole and made again; any other error fails.
   auto writer = [&](int parity) {
     DbContext c;
     c.init();
+    c.lockAttempts = test::kPatienceMs / 100;  // the reads' wait for the index
     DbTable t;
     DbIndex i;
     if (t.open(c, (dir / "t.dbf").string()) != 0 || i.open(t, (dir / "t.cdx").string()) != 0) return 1;
     t.tagSelect(DbTag::first(t));
     for (int round = 0; round < 3; ++round)
       for (long recno = 1 + parity; recno <= kRecords; recno += 2) {
-        if (t.go(recno) != 0) return 2;
         const std::string key = "p" + std::to_string(parity) + "." + std::to_string(round) + "." +
                                 std::to_string(recno);
-        if (LockedWrite(t, [&] { return DbField(t, "ANGL").assign(key); }) != 0) return 3;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kPatienceMs);
+        int rc = kLockedByOther;
+        while (rc == kLockedByOther && std::chrono::steady_clock::now() < deadline) {
+          if (t.go(recno) != 0) return 2;
+          rc = LockedWrite(t, [&] { return DbField(t, "ANGL").assign(key); });
+        }
+        if (rc != 0) return 3;
         if (recno % 40 == 1 && t.seek(key) != kSeekFound) return 4;
       }
     t.close();
