@@ -24,10 +24,6 @@ std::string DisplayLabel(const std::string& label, int languageNumber, bool clen
   return {};
 }
 
-std::string CoreHeadword(const std::string& headword) {
-  return TrimRight(headword.substr(0, headword.find_first_of("(/")));
-}
-
 int ThumbClassOf(int direction, int languageNumber) {
   return direction == 1 ? kThumbClassCzech : languageNumber;
 }
@@ -38,7 +34,7 @@ int ScrollRangeOf(int direction, int languageNumber) {
 
 int ScrollPositionOf(const std::string& headword, int direction, int languageNumber) {
   const int index =
-      ThumbIndex(ThumbClassOf(direction, languageNumber), direction == 0, CoreHeadword(headword));
+      ThumbIndex(ThumbClassOf(direction, languageNumber), direction == 0, CoreOf(headword, LeadingSlash::Cuts));
   return index < 1 ? 0 : index * 80 + 80;
 }
 

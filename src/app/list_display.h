@@ -21,8 +21,5 @@ int ScrollRangeOf(int direction, int languageNumber);
 int ScrollPositionOf(const std::string& headword, int direction, int languageNumber);
 // The label a scroll position stands for ("''" shown as "' '").
 std::string ThumbLabelAt(int position, int direction, int languageNumber);
-// A headword as the list compares and scales it: cut before "(" and "/",
-// trailing blanks removed.
-std::string CoreHeadword(const std::string& headword);
 
 }  // namespace vokra

@@ -48,10 +48,6 @@ constexpr std::pair<int, int> kDictionaryCommands[] = {
     {102, 2002}, {103, 2003}, {104, 2004}, {106, 2005}, {407, 2006}, {107, 2007}, {108, 2008},
     {32890, 2009}, {32891, 2010}, {32892, 2011}, {32893, 2012}, {32894, 2013}, {32895, 2014}};
 
-// Commands of features still to come: they are in the menus and stay
-// disabled (none left).
-const std::vector<std::vector<int>> kLaterCommands = {};
-
 }  // namespace
 
 void MainWindow::AddOptionCommand(std::vector<int> ids, MainOption option, std::function<void()> after) {
@@ -152,14 +148,10 @@ void MainWindow::BuildCommands() {
   keyboard_->AddCommands(c);
   editing_->AddCommands(c);
   find_->AddCommands(c);
-  for (const std::vector<int>& ids : kLaterCommands) c.Add({ids, {}});
   c.UpdateStates();
 }
 
 void MainWindow::BuildMenus() {
-  struct MenuList {
-    std::vector<int> ids;
-  };
   std::vector<int> dictionaries;
   for (const auto& [id, message] : kDictionaryCommands)
     if (!MessageString(message).empty()) dictionaries.push_back(id);
@@ -201,7 +193,7 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::LookupTranslationOtherWay() {
-  std::string word = TrimRight(CoreHeadword(SelectedText(WordListModel::Translation)));
+  std::string word = CoreOf(SelectedText(WordListModel::Translation), LeadingSlash::Cuts);
   SetDirection(1 - engine_.Direction());
   input_->setText(ToQString(word, CodePageOfSide(engine_.LanguageNumber(), options_.Direction() == 0)));
   lookup_.PlainLookup(word, true, false);

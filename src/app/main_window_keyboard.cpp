@@ -17,15 +17,10 @@ namespace {
 
 constexpr int kKeyboardSettingsCommand = 32797;
 constexpr int kHomeLanguageCode = 29;
-constexpr int kFirstLanguageCode = 2000;
-constexpr int kLastLanguageCode = 2014;
 
 // The home language's number: the place of its code among the language codes.
 int HomeLanguageNumber() {
-  const std::string home = MessageString(kHomeLanguageCode);
-  for (int n = kFirstLanguageCode; n <= kLastLanguageCode; ++n)
-    if (MessageString(n) == home) return n - kFirstLanguageCode;
-  return 0;
+  return LanguageNumberOfCode(MessageString(kHomeLanguageCode));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ bool ExportRowsWithDialog(QWidget* parent, CDictEngine& engine, const WordListMo
   QString base = ToQString(TrimRight(TrimLeft(suggestedBase)), CodePageOfSide(rows.LanguageNumber(), rows.Direction() == 0));
   if (base.isEmpty() && pairs.size() == 1) {
     const std::string& word = pairs.front().foreign;
-    base = ToQString(TrimRight(word.substr(0, word.find_first_of("[("))), foreign);
+    base = ToQString(TrimRight(ForeignWordOf(word)), foreign);
   }
   return ExportPairsWithDialog(parent, pairs, format, foreign, base);
 }

@@ -8,10 +8,6 @@
 
 namespace vokra {
 
-CodePage CodePageOfSide(int languageNumber, bool foreignSide) {
-  return foreignSide && languageNumber == 4 ? CodePage::Cp1251 : CodePage::Cp1250;
-}
-
 QString Msg(int number) { return CatalogText(number); }
 
 namespace {

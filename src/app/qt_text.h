@@ -11,10 +11,6 @@ class QWidget;
 
 namespace vokra {
 
-// The code page of a dictionary side: Cyrillic for the foreign side of
-// language number 4, else Central European.
-CodePage CodePageOfSide(int languageNumber, bool foreignSide);
-
 // Message string `number` of the interface language.
 QString Msg(int number);
 // Replaces every text of the form "#N" in a widget tree (window titles,

@@ -25,10 +25,7 @@ bool StartsWith(const std::string& text, const std::string& start) {
 }  // namespace
 
 std::string LookupText(const std::string& input) {
-  std::string text = input.substr(0, input.find('('));
-  const size_t slash = text.find('/');
-  if (slash != std::string::npos && slash > 0) text.resize(slash);
-  return text;
+  return std::string(BeforeNoteOrAlternative(input, LeadingSlash::Kept));
 }
 
 TypingResult WordLookup::Typed(const std::string& text, bool searchAsYouType) {
@@ -65,7 +62,7 @@ bool WordLookup::MatchesHeadword(const std::string& typed, size_t* commonPrefix)
   size_t n = 0;
   while (n < t.size() && n < h.size() && t[n] == h[n]) ++n;
   *commonPrefix = n;
-  return t == h || t == CoreHeadword(h);
+  return t == h || t == CoreOf(h, LeadingSlash::Cuts);
 }
 
 LookupResult WordLookup::LookupInput(const std::string& input, bool firstPass) {

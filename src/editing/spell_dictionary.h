@@ -69,7 +69,5 @@ bool LooksLikeSpellingDictionary(const std::filesystem::path& dic, const std::fi
 // ends and a dictionary is read once. Null when it cannot be loaded (tried
 // again next time).
 SpellDictionary* SharedSpellDictionary(const SpellingFiles& files, CodePage cp);
-// Forgets the loaded dictionaries (tests, a new data folder).
-void ForgetSpellDictionaries();
 
 }  // namespace vokra

@@ -13,7 +13,6 @@ namespace vokra {
 namespace {
 
 constexpr int kFirstLayoutNameString = 7000;
-constexpr int kFirstLanguageCodeString = 2000;
 constexpr int kCaptionBeforeLanguage = 3002;
 constexpr int kCaptionBeforeLayout = 3003;
 // Language names by language number: as listed, and as the caption uses them.
@@ -57,7 +56,7 @@ LayoutAssignmentModel::LayoutAssignmentModel(const ProfileFile& profile, const S
 std::string LayoutAssignmentModel::LanguageName(int row) const {
   const int language = LayoutAssignments::LanguageOfEntry(row);
   const std::string& name = MessageString(kFirstLanguageNameString + language);
-  return name.empty() ? MessageString(kFirstLanguageCodeString + language) : name;
+  return name.empty() ? LanguageCode(language) : name;
 }
 
 void LayoutAssignmentModel::SelectLanguage(int row) {

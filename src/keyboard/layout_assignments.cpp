@@ -1,17 +1,14 @@
 #include "keyboard/layout_assignments.h"
 
 #include "platform/messages.h"
+#include "platform/settings/settings_keys.h"
 
 namespace vokra {
 
 namespace {
 
-constexpr int kLayoutSectionString = 32798;
-constexpr int kFirstLanguageCodeString = 2000;
-
-const std::string& SectionName() { return MessageString(kLayoutSectionString); }
 const std::string& KeyOfEntry(int entry) {
-  return MessageString(kFirstLanguageCodeString + LayoutAssignments::LanguageOfEntry(entry));
+  return LanguageCode(LayoutAssignments::LanguageOfEntry(entry));
 }
 
 }  // namespace
@@ -19,14 +16,14 @@ const std::string& KeyOfEntry(int entry) {
 LayoutAssignments LayoutAssignments::Load(const ProfileFile& profile) {
   LayoutAssignments list;
   for (int entry = 0; entry < kEntries; ++entry)
-    list.ids_.push_back(profile.GetProfileInt(SectionName(), KeyOfEntry(entry), -1));
+    list.ids_.push_back(profile.GetProfileInt(LayoutSection(), KeyOfEntry(entry), -1));
   return list;
 }
 
 bool LayoutAssignments::Save(ProfileFile& profile) const {
   bool ok = true;
   for (int entry = 0; entry < Size(); ++entry)
-    ok = profile.WriteProfileInt(SectionName(), KeyOfEntry(entry), ids_[entry]) && ok;
+    ok = profile.WriteProfileInt(LayoutSection(), KeyOfEntry(entry), ids_[entry]) && ok;
   return ok;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/messages.h"
 
 #include <fstream>
+#include <iterator>
 
 #include "platform/folders.h"
 
@@ -8,8 +9,9 @@ namespace vokra {
 
 namespace {
 
-const char* const kLanguageCodes[] = {"CZ", "LA", "EN", "DE", "RU", "IT", "FR", "ES",
-                                      "SK", "PL", "HU", "PT", "SV", "FI", "HR"};
+constexpr const char* kLanguageCodes[] = {"CZ", "LA", "EN", "DE", "RU", "IT", "FR", "ES",
+                                          "SK", "PL", "HU", "PT", "SV", "FI", "HR"};
+constexpr int kLanguageCodeCount = static_cast<int>(std::size(kLanguageCodes));
 
 // Strings that name files, sections and keys: the same in every language.
 void AddFixedStrings(MessageCatalog& catalog) {
@@ -30,8 +32,8 @@ void AddFixedStrings(MessageCatalog& catalog) {
   catalog.Set(32798, "Layouts");
   catalog.Set(61263, "GRAM.DBF");
   catalog.Set(2101, "CZ.DBF");
-  for (int i = 0; i < 15; ++i) {
-    catalog.Set(2000 + i, kLanguageCodes[i]);
+  for (int i = 0; i < kLanguageCodeCount; ++i) {
+    catalog.Set(kFirstLanguageCodeString + i, kLanguageCodes[i]);
     if (i >= 1) catalog.Set(2101 + i, std::string(kLanguageCodes[i]) + "CZ.DBF");
   }
 }
@@ -107,5 +109,18 @@ bool LoadInterfaceLanguage(const std::string& code, const TextConverter& convert
 }
 
 const std::string& MessageString(int number) { return Catalog().Get(number); }
+
+const std::string& LanguageCode(int languageNumber) {
+  return MessageString(kFirstLanguageCodeString + languageNumber);
+}
+
+std::optional<int> FindLanguageCode(std::string_view code) {
+  if (code.empty()) return std::nullopt;
+  for (int n = 0; n < kLanguageCodeCount; ++n)
+    if (LanguageCode(n) == code) return n;
+  return std::nullopt;
+}
+
+int LanguageNumberOfCode(std::string_view code) { return FindLanguageCode(code).value_or(0); }
 
 }  // namespace vokra

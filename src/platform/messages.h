@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vokra {
 
@@ -42,5 +44,15 @@ std::filesystem::path CatalogFile(const std::string& code);
 bool LoadInterfaceLanguage(const std::string& code, const TextConverter& convert = {});
 // Shorthand for Catalog().Get(number).
 const std::string& MessageString(int number);
+
+// Message strings 2000 + n name the language numbers n by code ("CZ", "LA",
+// "EN", "DE", "RU", ... "HR"); numbers run from 0 to 14.
+constexpr int kFirstLanguageCodeString = 2000;
+const std::string& LanguageCode(int languageNumber);
+// The language number whose code is `code`; none for the empty code and for
+// a code no language has.
+std::optional<int> FindLanguageCode(std::string_view code);
+// FindLanguageCode, 0 (Czech) when there is none.
+int LanguageNumberOfCode(std::string_view code);
 
 }  // namespace vokra

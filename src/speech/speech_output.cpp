@@ -3,6 +3,7 @@
 #include <array>
 
 #include "text/case_tables.h"
+#include "text/text_helpers.h"
 
 namespace vokra {
 
@@ -12,12 +13,6 @@ namespace {
 // Italian 4, French 3, Spanish 5.
 constexpr int kFirstVoicedLanguage = 2;
 constexpr std::array<int, 6> kVoiceOfLanguage{1, 2, 6, 4, 3, 5};
-
-// A list word as the per-language voice gets it: without a pronunciation
-// or a remark in brackets and what follows.
-std::string WithoutBracket(const std::string& word) {
-  return word.substr(0, word.find_first_of("[("));
-}
 
 }  // namespace
 
@@ -59,7 +54,7 @@ bool SpeechOutput::SpeakRecorded(bool fromInput) {
   if (fromInput) {
     text = host_.InputText();
   } else if (std::optional<std::string> word = host_.SelectedForeignWord()) {
-    text = WithoutBracket(*word);
+    text = std::string(ForeignWordOf(*word));
   }
   if (text.empty()) {
     host_.FocusInput(nullptr);

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "text/language.h"
+
 namespace vokra {
 namespace {
 
@@ -222,6 +224,10 @@ CodePage CodePageOfDbfMark(unsigned char mark) {
     default:    // 0xC8 Eastern European Windows, 0x64 Eastern European DOS, ...
       return CodePage::Cp1250;
   }
+}
+
+CodePage CodePageOfSide(int languageNumber, bool foreignSide) {
+  return foreignSide && languageNumber == kLanguageRussian ? CodePage::Cp1251 : CodePage::Cp1250;
 }
 
 }  // namespace vokra

@@ -21,6 +21,10 @@ std::string FromUtf8(std::string_view utf8, CodePage cp);
 // 0xC9/0x65 -> 1251, 0x03/0x57 -> 1252), default 1250.
 CodePage CodePageOfDbfMark(unsigned char mark);
 
+// The code page of a dictionary side: Cyrillic for the foreign side of the
+// Russian dictionaries, else Central European.
+CodePage CodePageOfSide(int languageNumber, bool foreignSide);
+
 // Decode one UTF-8 code point at pos (advancing pos); invalid bytes give
 // U+FFFD and advance one byte. At or past the end it returns U+FFFD and
 // leaves pos at the end.

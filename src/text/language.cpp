@@ -15,18 +15,4 @@ void SetLanguageNumber(int n) {
   detail::SelectCaseTables(n);
 }
 
-int LanguageNumberOfCode(std::string_view code, const std::vector<std::string>& codes) {
-  const size_t count = codes.size() < kLanguageCount ? codes.size() : kLanguageCount;
-  for (size_t i = 0; i < count; ++i) {
-    if (codes[i] == code) return static_cast<int>(i);
-  }
-  return 0;
-}
-
-int SetLanguageFromCode(std::string_view code, const std::vector<std::string>& codes) {
-  int n = LanguageNumberOfCode(code, codes);
-  SetLanguageNumber(n);
-  return n;
-}
-
 }  // namespace vokra

@@ -18,12 +18,4 @@ int LanguageNumber();
 // it. Numbers outside 0..14 select 0.
 void SetLanguageNumber(int n);
 
-// The position of the first entry of `codes` equal to `code`, or 0 when none
-// is (only the first kLanguageCount entries count). The dictionary engine
-// passes the language module's strings 2000 to 2014.
-int LanguageNumberOfCode(std::string_view code, const std::vector<std::string>& codes);
-
-// SetLanguageNumber(LanguageNumberOfCode(code, codes)); returns the number.
-int SetLanguageFromCode(std::string_view code, const std::vector<std::string>& codes);
-
 }  // namespace vokra

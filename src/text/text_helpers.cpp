@@ -91,13 +91,18 @@ std::string CollapseBlanks(std::string_view text) {
   return out;
 }
 
-std::string CoreOf(std::string_view text) {
-  size_t paren = text.find('(');
-  if (paren != std::string_view::npos) text = text.substr(0, paren);
-  size_t slash = text.find('/');
-  if (slash != std::string_view::npos && slash > 0) text = text.substr(0, slash);
-  return TrimRight(text);
+std::string_view BeforeNoteOrAlternative(std::string_view text, LeadingSlash slash) {
+  text = text.substr(0, text.find('('));
+  const size_t at = text.find('/');
+  if (at != std::string_view::npos && (at > 0 || slash == LeadingSlash::Cuts)) text = text.substr(0, at);
+  return text;
 }
+
+std::string CoreOf(std::string_view text, LeadingSlash slash) {
+  return TrimRight(BeforeNoteOrAlternative(text, slash));
+}
+
+std::string_view ForeignWordOf(std::string_view text) { return text.substr(0, text.find_first_of("[(")); }
 
 bool IsWordByte(unsigned char b) { return b > 32; }
 

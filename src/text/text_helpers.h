@@ -29,10 +29,23 @@ std::string TrimLeft(std::string_view text);
 // Trims both ends and reduces every run of blanks to one blank.
 std::string CollapseBlanks(std::string_view text);
 
-// The comparable core of a headword: cut before the first "(" (wherever it
-// is), then before the first "/" unless that is the first byte, then trailing
+// What a "/" in first place does to the core of a headword: the typed text
+// and the word-form tools keep it ("/usr" stays "/usr"), the word list and
+// the plain look-up cut there (the core of "/usr" is empty).
+enum class LeadingSlash { Kept, Cuts };
+
+// A headword cut before the first "(" (wherever it is), then before the first
+// "/" (in first place as `slash` says); trailing blanks are kept.
+std::string_view BeforeNoteOrAlternative(std::string_view text, LeadingSlash slash);
+
+// The comparable core of a headword: BeforeNoteOrAlternative with trailing
 // blanks removed.
-std::string CoreOf(std::string_view text);
+std::string CoreOf(std::string_view text, LeadingSlash slash = LeadingSlash::Kept);
+
+// The foreign word of a list row as speech and the pronunciation line take it:
+// cut before a pronunciation in "[" or a remark in "("; trailing blanks are
+// kept.
+std::string_view ForeignWordOf(std::string_view text);
 
 // True for bytes above 32.
 bool IsWordByte(unsigned char b);

@@ -264,7 +264,6 @@ TEST(ListDisplayTest, AlphabetScale) {
   EXPECT_GT(position, 0);
   EXPECT_EQ(position % 80, 0);
   EXPECT_EQ(ThumbLabelAt(position, 0, 2).substr(0, 1), "D");
-  EXPECT_EQ(CoreHeadword("dog / hound "), "dog");
 }
 
 TEST(LookupTextTest, CutBeforeBracketAndInnerSlash) {

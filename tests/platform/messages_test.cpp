@@ -26,6 +26,18 @@ TEST(MessageCatalog, EveryCatalogCarriesTheFixedStringsUnchanged) {
   }
 }
 
+TEST(MessageCatalog, LanguageCodesAndNumbersMatch) {
+  EXPECT_EQ(LanguageCode(0), "CZ");
+  EXPECT_EQ(LanguageCode(4), "RU");
+  const std::pair<std::string, std::optional<int>> cases[] = {
+      {"CZ", 0}, {"EN", 2}, {"DE", 3}, {"RU", 4}, {"HR", 14}, {"XX", std::nullopt}, {"", std::nullopt}, {"en", std::nullopt},
+  };
+  for (const auto& [code, number] : cases) {
+    EXPECT_EQ(FindLanguageCode(code), number) << code;
+    EXPECT_EQ(LanguageNumberOfCode(code), number.value_or(0)) << code;
+  }
+}
+
 TEST(MessageCatalog, MissingStringsAreEmptyAndEscapesDecode) {
   test::ScratchDir dir;
   std::ofstream(dir / "XX.txt") << "# comment\n15\tLine\\tTab\\nNext\r\nbad line\n\n16\tconverted\n";

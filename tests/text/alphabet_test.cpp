@@ -160,13 +160,9 @@ TEST_F(AlphabetTest, CapitalTestFollowsAlphabetRange) {
   }
 }
 
-TEST_F(AlphabetTest, LanguageNumberComesFromCodeList) {
-  const std::vector<std::string> codes = {"CZ", "EN", "XX", "DE", "RU"};
-  EXPECT_EQ(SetLanguageFromCode("RU", codes), 4);
+TEST_F(AlphabetTest, LanguageNumbersOutOfRangeSelectCzech) {
+  SetLanguageNumber(4);
   EXPECT_EQ(LanguageNumber(), 4);
-  EXPECT_EQ(SetLanguageFromCode("FR", codes), 0);
-  EXPECT_EQ(LanguageNumberOfCode("DE", codes), 3);
-  EXPECT_EQ(LanguageNumberOfCode("", {}), 0);
   SetLanguageNumber(99);
   EXPECT_EQ(LanguageNumber(), 0);
   SetLanguageNumber(-1);

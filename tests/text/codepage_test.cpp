@@ -84,5 +84,12 @@ TEST(CodePage, DbfMarksNameTheirCodePage) {
   EXPECT_EQ(CodePageOfDbfMark(0x00), CodePage::Cp1250);
 }
 
+TEST(CodePage, OnlyTheRussianForeignSideIsCyrillic) {
+  EXPECT_EQ(CodePageOfSide(4, true), CodePage::Cp1251);
+  EXPECT_EQ(CodePageOfSide(4, false), CodePage::Cp1250);
+  EXPECT_EQ(CodePageOfSide(2, true), CodePage::Cp1250);
+  EXPECT_EQ(CodePageOfSide(0, false), CodePage::Cp1250);
+}
+
 }  // namespace
 }  // namespace vokra

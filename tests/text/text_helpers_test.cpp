@@ -54,15 +54,35 @@ TEST(TextHelpers, BlanksAndPunctuation) {
 }
 
 TEST(TextHelpers, CoreOfCutsNotesAndAlternatives) {
+  // core: a leading "/" kept; listCore: a leading "/" cuts; cut: before
+  // trimming, with a leading "/" kept.
   struct Case {
-    std::string text, core;
+    std::string text, core, listCore, cut;
   };
   const Case cases[] = {
-      {"dog (animal)", "dog"}, {"cat/kitten", "cat"}, {"/usr", "/usr"},
-      {"(note) word", ""},     {"a / b (c/d)", "a"},  {"plain  ", "plain"},
-      {"x(y)/z", "x"},         {"", ""},
+      {"dog (animal)", "dog", "dog", "dog "},
+      {"cat/kitten", "cat", "cat", "cat"},
+      {"/usr", "/usr", "", "/usr"},
+      {"/usr/bin (x)", "/usr/bin", "", "/usr/bin "},
+      {"(note) word", "", "", ""},
+      {"a / b (c/d)", "a", "a", "a "},
+      {"dog / hound ", "dog", "dog", "dog "},
+      {"plain  ", "plain", "plain", "plain  "},
+      {"x(y)/z", "x", "x", "x"},
+      {"", "", "", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(CoreOf(c.text), c.core) << c.text;
+  for (const Case& c : cases) {
+    EXPECT_EQ(CoreOf(c.text), c.core) << c.text;
+    EXPECT_EQ(CoreOf(c.text, LeadingSlash::Cuts), c.listCore) << c.text;
+    EXPECT_EQ(BeforeNoteOrAlternative(c.text, LeadingSlash::Kept), c.cut) << c.text;
+  }
+}
+
+TEST(TextHelpers, ForeignWordStopsAtPronunciationOrRemark) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"dog [dog]", "dog "}, {"run (away)", "run "}, {"a(b)[c]", "a"}, {"[x]", ""}, {"plain", "plain"}, {"", ""},
+  };
+  for (const auto& [text, word] : cases) EXPECT_EQ(ForeignWordOf(text), word) << text;
 }
 
 TEST(TextHelpers, ByteClasses) {

@@ -49,13 +49,13 @@ int RunLookup(const std::vector<std::string>& args) {
   // with the row's label as the gender; shown in IPA.
   const std::string& foreign = engine.Direction() == 0 ? first.headword : first.translation;
   std::string line;
-  if (!engine.Companions().PronunciationLine(foreign.substr(0, foreign.find_first_of("[(")),
+  if (!engine.Companions().PronunciationLine(std::string(ForeignWordOf(foreign)),
                                              first.label, &line))
     line.clear();
   line = TrimRight(line);
   std::printf("pronunciation\t%s\n",
               parsed.raw ? ShowSideText(engine, line, true, true).c_str()
-                         : PhoneticToIpa(line, engine.LanguageNumber() == 4 ? CodePage::Cp1251 : CodePage::Cp1250).c_str());
+                         : PhoneticToIpa(line, CodePageOfSide(engine.LanguageNumber(), true)).c_str());
   return kExitOk;
 }
 

@@ -93,11 +93,9 @@ int Parse(const std::vector<std::string>& args, PhraseArguments* a) {
 }
 
 int LanguageOf(const std::filesystem::path& set) {
-  std::vector<std::string> codes;
-  for (int i = 0; i < kLanguageCount; ++i) codes.push_back(MessageString(2000 + i));
   std::string code = set.filename().string().substr(0, 2);
   for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return LanguageNumberOfCode(code, codes);
+  return LanguageNumberOfCode(code);
 }
 
 void PrintResults(const std::vector<PhraseResult>& results, int direction, bool raw) {

@@ -137,7 +137,7 @@ int RunExport(std::vector<std::string> args) {
     const CurrentRow row = ReadCurrentRow(engine);
     pairs.push_back({row.foreign, row.czech, row.pronunciation, row.type});
   }
-  const CodePage foreignCodePage = engine.LanguageNumber() == 4 ? CodePage::Cp1251 : CodePage::Cp1250;
+  const CodePage foreignCodePage = CodePageOfSide(engine.LanguageNumber(), true);
   if (!WritePairs(out, pairs, format == "csv" ? ExportFormat::kCsv : ExportFormat::kAnki, foreignCodePage))
     return Fail("cannot write " + out);
   std::printf("pairs\t%zu\n", pairs.size());

@@ -57,9 +57,7 @@ int RunWord(const std::vector<std::string>& args) {
   if (!haveWord || word.empty()) return vokra::cli::Fail("usage: word WORD [--language N]");
 
   vokra::SetLanguageNumber(language);
-  const vokra::CodePage foreignPage = language == vokra::kLanguageRussian
-                                          ? vokra::CodePage::Cp1251
-                                          : vokra::CodePage::Cp1250;
+  const vokra::CodePage foreignPage = vokra::CodePageOfSide(language, true);
   const std::string home = vokra::FromUtf8(word, vokra::CodePage::Cp1250);
   std::string homeKey = home;
   vokra::EncodeKey(homeKey, false);

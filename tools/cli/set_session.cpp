@@ -24,11 +24,6 @@ namespace {
 constexpr int kMsgTableError = 16;
 constexpr int kMsgIndexMissing = 18;
 
-// Russian foreign text is code page 1251; everything else 1250.
-CodePage PageOfSide(const CDictEngine& engine, bool foreignSide) {
-  return foreignSide && engine.LanguageNumber() == 4 ? CodePage::Cp1251 : CodePage::Cp1250;
-}
-
 }  // namespace
 
 bool ParseSetArguments(const std::vector<std::string>& args, SetArguments* parsed,
@@ -108,12 +103,12 @@ int OpenSetForCommand(CDictEngine& engine, const SetArguments& arguments) {
 
 std::string ShowSideText(const CDictEngine& engine, const std::string& text, bool foreignSide,
                          bool raw) {
-  return ShowTableText(TrimRight(text), PageOfSide(engine, foreignSide), raw);
+  return ShowTableText(TrimRight(text), CodePageOfSide(engine.LanguageNumber(), foreignSide), raw);
 }
 
 bool ParseSideText(const CDictEngine& engine, const std::string& text, bool foreignSide,
                    std::string* bytes) {
-  return ParseTableText(text, PageOfSide(engine, foreignSide), bytes);
+  return ParseTableText(text, CodePageOfSide(engine.LanguageNumber(), foreignSide), bytes);
 }
 
 bool PrintCurrentRow(CDictEngine& engine, bool raw) {

@@ -131,11 +131,9 @@ PhraseDataResult WritePhraseData(const std::filesystem::path& folder, const std:
                                  const std::vector<WordPair>& pairs,
                                  const std::string& thesaurusPath, long samples) {
   PhraseDataResult result;
-  std::vector<std::string> codes;
-  for (int i = 0; i < kLanguageCount; ++i) codes.push_back(MessageString(2000 + i));
   std::string xx = setName.substr(0, 2);
   std::transform(xx.begin(), xx.end(), xx.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  const int language = LanguageNumberOfCode(xx, codes);
+  const int language = LanguageNumberOfCode(xx);
   const std::string foreignCorpus = CorpusFileName(setName, false, kCorpusTextFile);
   const std::string homeCorpus = CorpusFileName(setName, true, kCorpusTextFile);
   if (xx.size() != 2 || foreignCorpus.empty() || homeCorpus.empty()) {

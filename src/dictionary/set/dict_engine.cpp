@@ -28,12 +28,6 @@ constexpr int kMsgIndexSuffix = 17;
 constexpr int kMsgGrammarTable = 61263;
 constexpr int kMsgGermanCode = 2003;
 
-std::vector<std::string> LanguageCodes() {
-  std::vector<std::string> codes;
-  for (int i = 0; i < kLanguageCount; ++i) codes.push_back(MessageString(2000 + i));
-  return codes;
-}
-
 // The name as it exists on disk (DOS names match without regard to case), or "".
 std::string ExistingFile(const std::string& path) {
   if (path.empty()) return {};
@@ -137,7 +131,8 @@ bool CDictEngine::OpenSet(const std::string& languageCode, const std::string& pa
     if (IsOpen()) CloseSet();
     // The language decides the alphabets the files are read with, so it is
     // set before they are opened.
-    languageNumber_ = SetLanguageFromCode(languageCode, LanguageCodes());
+    languageNumber_ = LanguageNumberOfCode(languageCode);
+    SetLanguageNumber(languageNumber_);
     languageCode_ = languageCode;
     german_ = languageCode == MessageString(kMsgGermanCode);
     if (!OpenFiles(path)) return false;

@@ -174,10 +174,7 @@ int CDictEngine::FindTyped(const std::string& text) {
       matched = S.size();
       return true;
     }
-    std::string cut = A.substr(0, A.find('('));
-    const size_t slash = cut.find('/');
-    if (slash != std::string::npos && slash != 0) cut.resize(slash);
-    const std::string S2 = TrimRight(encode(cut));
+    const std::string S2 = TrimRight(encode(std::string(BeforeNoteOrAlternative(A, LeadingSlash::Kept))));
     if (!S2.empty() && BeginsWith(B, S2)) {
       matched = B.size();
       return true;

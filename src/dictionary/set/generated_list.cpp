@@ -9,7 +9,7 @@
 namespace vokra {
 
 std::string GeneratedListKey(const std::string& text, bool searchOn) {
-  std::string key = TrimRight(text.substr(0, text.find_first_of("(/"))).substr(0, 4);
+  std::string key = CoreOf(text, LeadingSlash::Cuts).substr(0, 4);
   return searchOn ? ToLowerCE(key) : key;
 }
 

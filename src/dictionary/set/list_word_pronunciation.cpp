@@ -7,7 +7,7 @@ namespace vokra {
 
 std::string ListWordPronunciation(SetCompanions& companions, const std::string& foreignWord,
                                   const std::string& label) {
-  const std::string word = foreignWord.substr(0, foreignWord.find_first_of("[("));
+  const std::string word(ForeignWordOf(foreignWord));
   std::string line;
   if (word.empty() || !companions.PronunciationLine(word, label, &line)) return {};
   return TrimRight(line);

@@ -20,13 +20,8 @@ std::string CurrentHeadword(CDictEngine& engine) {
   return TrimRight(head);
 }
 
-// A headword without trailing blanks, cut before "(" and "/".
-std::string HeadwordCore(const std::string& head) {
-  return TrimRight(head.substr(0, head.find_first_of("(/")));
-}
-
 // The current headword as the look-up compares it.
-std::string ComparableHeadword(CDictEngine& engine) { return HeadwordCore(CurrentHeadword(engine)); }
+std::string ComparableHeadword(CDictEngine& engine) { return CoreOf(CurrentHeadword(engine), LeadingSlash::Cuts); }
 
 bool StartsWith(const std::string& text, const std::string& head) {
   return text.compare(0, head.size(), head) == 0;
@@ -64,7 +59,7 @@ bool BaseFormFound(CDictEngine& engine, const std::string& typed, std::string* b
 bool WordMissing(CDictEngine& engine, const std::string& typed) {
   const std::string lowered = ToLowerCE(TrimRight(typed));
   const std::string head = ToLowerCE(CurrentHeadword(engine));
-  const std::string core = HeadwordCore(head);
+  const std::string core = CoreOf(head, LeadingSlash::Cuts);
   auto cut = [&](const std::string& s) {
     return s.size() > lowered.size() ? s.substr(0, lowered.size()) : std::string();
   };

@@ -12,13 +12,13 @@
 #include "editing/ui/spell_dialog.h"
 #include "editing/ui/ui_text.h"
 #include "keyboard/keyboard_operations.h"
+#include "platform/messages.h"
 #include "platform/settings/settings_keys.h"
 
 namespace vokra {
 namespace {
 
 constexpr int kHelp = 57670, kOk = 1, kCancel = 2;
-constexpr int kLanguageNames = 2000;
 constexpr int kLabelCaption = 7107, kTypeCaption = 7108, kTextCaption = 7109;
 constexpr int kHeadwordMissing = 460011;
 constexpr int kCharactersMissing = 460010;
@@ -93,8 +93,7 @@ int EntryEditor::LabelFieldsShown() const {
 
 CodePage EntryEditor::CodePageOfField(int field) const {
   const bool foreignHeadwords = setup_.direction == 0;
-  const CodePage foreign =
-      setup_.languageNumber == 4 ? CodePage::Cp1251 : CodePage::Cp1250;  // Russian in code page 1251
+  const CodePage foreign = CodePageOfSide(setup_.languageNumber, true);
   switch (field) {
     case EditorFields::Headword: return foreignHeadwords ? foreign : CodePage::Cp1250;
     case EditorFields::Translation: return foreignHeadwords ? CodePage::Cp1250 : foreign;
@@ -179,7 +178,7 @@ void EntryEditor::SetCaption(int mode) {
   QString what;
   if (mode <= EditorFields::Translation) {
     const bool czech = (mode == EditorFields::Headword) == (setup_.direction == 1);
-    what = CatalogText(kLanguageNames + (czech ? 0 : setup_.languageNumber)) + QLatin1Char(' ') +
+    what = CatalogText(kFirstLanguageCodeString + (czech ? 0 : setup_.languageNumber)) + QLatin1Char(' ') +
            CatalogText(kTextCaption);
   } else {
     what = CatalogText(mode == EditorFields::Type ? kTypeCaption : kLabelCaption);

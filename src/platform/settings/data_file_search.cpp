@@ -66,13 +66,6 @@ bool SearchList(const std::string& list, const std::string& fileName, std::strin
 
 }  // namespace
 
-int LanguageNumberOfCode(const std::string& languageCode) {
-  if (languageCode.empty()) return 0;
-  for (int i = 0; i <= 14; ++i)
-    if (MessageString(2000 + i) == languageCode) return i;
-  return 0;
-}
-
 std::string DataFileName(const std::string& languageCode) {
   return MessageString(2101 + LanguageNumberOfCode(languageCode));
 }

@@ -13,8 +13,6 @@ struct DataFileSearch {
   bool noList = true;  // neither a search path nor the environment variable was set
 };
 
-// The position of a language code among message strings 2000..2014; 0 when absent.
-int LanguageNumberOfCode(const std::string& languageCode);
 // The data file name of a language code: message string 2101 + its number.
 std::string DataFileName(const std::string& languageCode);
 

@@ -151,13 +151,7 @@ bool PutSavedPosition(long languageNumber, long recordNumber) {
 }
 
 std::string HistoryKey(const std::string& languageCode, int slot) {
-  char letter = 'X';
-  for (int n = 2000; n <= 2014; ++n) {
-    if (!languageCode.empty() && MessageString(n) == languageCode) {
-      letter = languageCode[0];
-      break;
-    }
-  }
+  const char letter = FindLanguageCode(languageCode) ? languageCode[0] : 'X';
   char key[32];
   std::snprintf(key, sizeof key, "H%c%d", letter, slot);
   return key;
