@@ -82,14 +82,6 @@ def search_and_read(vokra, word):
     return text, copied, (x, y, w, h)
 
 
-# In the sanitizer build the window opens and shows its text, but after it
-# the program does not always end when its main window is closed (it was
-# still running 45 s later, on a heavily loaded machine); until that is
-# understood the test runs against the plain build only.
-if "/build-asan/" in os.environ.get("VOKRA_BIN", ""):
-    print("SKIP: the found-sentence window test runs against the plain build")
-    sys.exit(77)
-
 make_set(PAIRS)
 with Vokra("-lA") as vokra:
     text, copied, extents = search_and_read(vokra, "dog")
