@@ -56,11 +56,17 @@ bool ShowInPane(QLabel* pane, const QString& text) {
 
 constexpr int kInputPollMs = 300;
 constexpr int kDamagedFile = 490012;
+constexpr int kDamagedFileMessageMs = 15000;
 constexpr int kHistoryCommitMs = 5000;
 constexpr int kInputLimit = 240;
 constexpr int kPictureButtonWidth = 65;
 constexpr int kMinimumRows = 3;  // the list never shows fewer rows
 constexpr int kDialog = 405000;  // message strings of the main window's controls: 405000 + item
+
+// "NAME is damaged and is not used." for a companion file's path.
+QString DamagedFileText(const std::string& path) {
+  return Msg(kDamagedFile).arg(QString::fromStdString(std::filesystem::path(path).filename().string()));
+}
 
 }  // namespace
 
@@ -122,6 +128,11 @@ void MainWindow::OpenCurrentSet() {
     const long saved = GetSavedPosition(engine_.LanguageNumber());
     if (saved > 0 && saved < engine_.RecordCount()) engine_.GoRecord(saved);
   }
+  if (engine_.IsOpen()) ShowDamagedFile(engine_.Companions().DamagedFile());
+}
+
+void MainWindow::ShowDamagedFile(const std::string& path) {
+  if (!path.empty()) statusBar()->showMessage(DamagedFileText(path), kDamagedFileMessageMs);
 }
 
 bool MainWindow::SetOpen() const { return engine_.IsOpen(); }
@@ -504,7 +515,7 @@ void MainWindow::ShowSelectedEntry() {
   // Without a line, the pane says which damaged file the line would need.
   const std::string damaged = SetOpen() ? engine_.Companions().DamagedFile() : std::string();
   if (shown.isEmpty() && !damaged.empty())
-    shown = Msg(kDamagedFile).arg(QString::fromStdString(std::filesystem::path(damaged).filename().string()));
+    shown = DamagedFileText(damaged);
   ShowInPane(pronunciation_, shown);
 }
 

@@ -72,6 +72,9 @@ class MainWindow : public QMainWindow {
   void SaveState();
   void RefreshList();
   void ShowSelectedEntry();
+  // Names a companion file found damaged (its feature is off) in the status
+  // bar; nothing for an empty path.
+  void ShowDamagedFile(const std::string& path);
   CommandTable& commands() { return commands_; }
   MainOptions& options() { return options_; }
   const LookupHistory& history() const { return history_; }

@@ -130,6 +130,7 @@ bool MainWindowEditing::RunEditor(EditorFields* fields, int firstField) {
   setup.spelling = window_.options().On(MainOption::SpellDic);
   setup.spellingFolders = {ProgramFolder(), std::filesystem::path(engine_.Path()).parent_path()};
   setup.help = [this] { HelpWindow::Open(&window_); };
+  setup.damagedFile = [this](const std::string& path) { window_.ShowDamagedFile(path); };
   EntryEditor editor(setup, &window_);
   editor.SetFields(*fields);
   if (editor.exec() != QDialog::Accepted) return false;

@@ -41,6 +41,7 @@ MainWindowFind::MainWindowFind(MainWindow& window, CDictEngine& engine)
     : window_(window), engine_(engine), search_(collection_) {
   SetFindCollection(&collection_);
   search_.SetLocalFolder(UserDataFolder());
+  search_.SetDamagedFileHandler([this](const std::string& path) { window_.ShowDamagedFile(path); });
 }
 
 MainWindowFind::~MainWindowFind() {

@@ -48,19 +48,20 @@ std::string IconvName(std::string name) {
 
 }  // namespace
 
-bool LooksLikeSpellingDictionary(const std::filesystem::path& dic, const std::filesystem::path& aff) {
+std::optional<std::filesystem::path> UnusableSpellingFile(const std::filesystem::path& dic,
+                                                          const std::filesystem::path& aff) {
   bool ok = false;
   const std::string affix = ReadHead(aff, kSniffBytes, &ok);
-  if (!ok || affix.empty() || affix.find('\0') != std::string::npos) return false;
+  if (!ok || affix.empty() || affix.find('\0') != std::string::npos) return aff;
   std::string words = ReadHead(dic, 256, &ok);
-  if (!ok) return false;
+  if (!ok) return dic;
   if (words.rfind("\xEF\xBB\xBF", 0) == 0) words.erase(0, 3);
   size_t digits = 0;
   while (digits < words.size() && words[digits] >= '0' && words[digits] <= '9') ++digits;
-  if (digits == 0) return false;
+  if (digits == 0) return dic;
   const size_t lineEnd = words.find('\n', digits);
-  if (lineEnd == std::string::npos) return false;
-  return words.find_first_not_of(" \t\r", digits) == lineEnd;
+  if (lineEnd == std::string::npos || words.find_first_not_of(" \t\r", digits) != lineEnd) return dic;
+  return std::nullopt;
 }
 
 SpellDictionary::SpellDictionary(const SpellingFiles& files, CodePage cp)
@@ -69,7 +70,7 @@ SpellDictionary::SpellDictionary(const SpellingFiles& files, CodePage cp)
 SpellDictionary::~SpellDictionary() = default;
 
 std::unique_ptr<SpellDictionary> SpellDictionary::Load(const SpellingFiles& files, CodePage cp) {
-  if (!LooksLikeSpellingDictionary(files.dic, files.aff)) return nullptr;
+  if (UnusableSpellingFile(files.dic, files.aff)) return nullptr;
   std::unique_ptr<SpellDictionary> dictionary(new SpellDictionary(files, cp));
   dictionary->hunspell_ = std::make_unique<Hunspell>(files.aff.c_str(), files.dic.c_str());
   dictionary->encoding_ = dictionary->hunspell_->get_dict_encoding();

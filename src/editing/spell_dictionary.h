@@ -5,6 +5,7 @@
 // runs. Words come and go in the code page of their dictionary side; they
 // reach Hunspell in the dictionary's own encoding.
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,8 +62,10 @@ class SpellDictionary {
 
 // Checks that a .DIC and .AFF look like a spelling dictionary Hunspell can
 // read: both readable, the .AFF free of NUL bytes, the .DIC starting with its
-// word count.
-bool LooksLikeSpellingDictionary(const std::filesystem::path& dic, const std::filesystem::path& aff);
+// word count. The first file that fails (the .AFF checked first); none when
+// both look right.
+std::optional<std::filesystem::path> UnusableSpellingFile(const std::filesystem::path& dic,
+                                                          const std::filesystem::path& aff);
 
 // The dictionaries loaded so far in this process, by .DIC path, so that
 // added and ignored words hold for every field checked until the program

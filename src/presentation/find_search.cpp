@@ -36,7 +36,10 @@ PhraseTableSet& FindSearch::TablesFor(CDictEngine& engine) {
     tables_->SetFolder(std::filesystem::path(engine.Path()).parent_path());
     tablesSet_ = engine.Path();
   }
-  if (!tables_->IsOpen()) tables_->Open(engine.LanguageNumber());
+  if (!tables_->IsOpen()) {
+    tables_->Open(engine.LanguageNumber());
+    if (!tables_->DamagedFile().empty() && damagedFile_) damagedFile_(tables_->DamagedFile());
+  }
   return *tables_;
 }
 

@@ -4,6 +4,7 @@
 // or, without them, the word pair and the corpus search. The result stays
 // in the hit collection, and the same query in the same direction on the
 // same set is answered from it without searching again.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,11 @@ class FindSearch {
   int SearchesRun() const { return searches_; }
   // Where the per-user copies of corpus files go.
   void SetLocalFolder(const std::filesystem::path& folder) { cache_.SetLocalFolder(folder); }
+  // Told the path of a phrase table found damaged when the tables are
+  // opened for a search (which then goes without them).
+  void SetDamagedFileHandler(std::function<void(const std::string&)> handler) {
+    damagedFile_ = std::move(handler);
+  }
 
  private:
   PhraseTableSet& TablesFor(CDictEngine& engine);
@@ -47,6 +53,7 @@ class FindSearch {
   CFindArrayAll& collection_;
   CorpusFileCache cache_;
   std::unique_ptr<PhraseTableSet> tables_;
+  std::function<void(const std::string&)> damagedFile_;
   std::string tablesSet_;  // the set the tables belong to
   std::string lastQuery_, lastSet_;
   int lastDirection_ = -1;

@@ -65,6 +65,12 @@ bool ReportOpenError(DbContext& context, int message) {
   return true;
 }
 
+bool OpenedQuietly(DbContext& context, int rc) {
+  const bool ok = rc == 0 && context.errorCode >= 0;
+  if (context.errorCode < 0) context.errorCode = 0;
+  return ok;
+}
+
 int DbTable::open(DbContext& context, const std::string& path) {
   impl_.reset();
   const std::string resolved = ResolveFileNoCase(path).string();

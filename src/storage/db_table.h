@@ -231,6 +231,12 @@ class DbSequentialReader {
 // through Messages(), resets the code to 0 and returns true.
 bool ReportOpenError(DbContext& context, int message = 0);
 
+// The check of an open of a file a feature only reads beside the set (a
+// grammar, word-form or phrase table): true when rc is 0 and the context
+// holds no error. An error is not shown: the caller names the damaged file
+// itself (in the status bar) and turns its feature off. Resets the code to 0.
+bool OpenedQuietly(DbContext& context, int rc);
+
 // The message that says the disk is full, naming the file (LastFailedFile
 // of storage/file_writes.h) that a kErrDiskFull result could not write.
 constexpr int kMsgDiskFull = 460310;

@@ -134,14 +134,41 @@ TEST_F(PhraseTablesTest, OpenNeedsTheFiveMainSlots) {
   EXPECT_EQ(tables.Open(kEnglish), 1);
   tables.Close();
   EXPECT_FALSE(tables.IsOpen());
+  EXPECT_TRUE(tables.DamagedFile().empty());  // missing files are no damage
+}
 
-  // A damaged sentence table: open fails with the engine's message.
-  std::ofstream(dir / "ENTCX70.DBF", std::ios::binary | std::ios::trunc) << "garbage";
-  EXPECT_EQ(tables.Open(kEnglish), 0);
-  EXPECT_FALSE(tables.IsOpen());
-  ASSERT_FALSE(messages.entries.empty());
-  EXPECT_TRUE(messages.entries.back().number == 15 || messages.entries.back().number == 16);
-  EXPECT_EQ(context.errorCode, 0);
+// A damaged table or index is named by DamagedFile() without a message box;
+// one of the five main slots turns the phrase search off, the word forms
+// only narrow what widens a query.
+TEST_F(PhraseTablesTest, ADamagedTableIsNamedQuietly) {
+  const struct {
+    const char* file;
+    bool truncate;  // cut to 40 bytes, else overwritten with garbage
+    bool searchable;
+  } cases[] = {
+      {"ENTCX70.DBF", false, false},
+      {"CSENTCX.CDX", false, false},
+      {"ENCSTCX2.DBF", true, false},
+      {"COR4EN.DBF", true, true},
+      {"COR4EN2.CDX", false, true},
+  };
+  for (const auto& c : cases) {
+    tables.Close();
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove(entry);
+    Write({{"a dog", "pes"}});
+    WordFormsAndSynonyms();
+    if (c.truncate)
+      std::filesystem::resize_file(dir / c.file, 40);
+    else
+      std::ofstream(dir / c.file, std::ios::binary | std::ios::trunc) << std::string(700, 'Z');
+    messages.entries.clear();
+    EXPECT_EQ(tables.Open(kEnglish), 0) << c.file;
+    EXPECT_EQ(tables.IsOpen(), c.searchable) << c.file;
+    EXPECT_EQ(std::filesystem::path(tables.DamagedFile()).filename(), c.file);
+    EXPECT_TRUE(messages.entries.empty()) << c.file << ": no message box";
+    EXPECT_EQ(context.errorCode, 0) << c.file;
+    if (c.searchable) EXPECT_EQ(Search("dog").size(), 1u) << c.file;
+  }
 }
 
 TEST_F(PhraseTablesTest, TwoWordQueriesIntersectTopUpAndRank) {

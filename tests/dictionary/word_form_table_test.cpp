@@ -95,6 +95,35 @@ TEST_F(WordFormTableTest, RefusedTablesFallBackToTheFlatFile) {
   EXPECT_EQ(Lookup("went"), "flat");
 }
 
+TEST_F(WordFormTableTest, ADamagedTableIsNamedQuietlyAndItsFormsAreOff) {
+  RecordingMessageSink messages;
+  SetMessages(&messages);
+  const struct {
+    const char* file;
+    bool truncate;  // cut to 40 bytes, else overwritten with garbage
+  } cases[] = {{"COR4EN.DBF", false}, {"COR4EN.DBF", true}, {"COR4EN.CDX", false}};
+  for (const auto& c : cases) {
+    test::MakeTable(dir / "COR4EN.DBF", dir / "COR4EN.CDX", "ORIG C 20,TRANSL C 40", {{"went", "go"}});
+    if (c.truncate)
+      std::filesystem::resize_file(dir / c.file, 40);
+    else
+      test::WriteFile(dir / c.file, std::string(700, 'Z'));
+    forms.SetFolder(dir.path());
+    messages.entries.clear();
+    EXPECT_FALSE(forms.LoadWordForms(context, 2)) << c.file;
+    EXPECT_EQ(std::filesystem::path(forms.DamagedFile()).filename(), c.file);
+    EXPECT_EQ(Lookup("went"), "<none>") << c.file;
+    EXPECT_TRUE(messages.entries.empty()) << c.file << ": no message box";
+    EXPECT_EQ(context.errorCode, 0);
+    forms.UnloadWordForms();
+    std::filesystem::remove(dir / "COR4EN.DBF");
+    std::filesystem::remove(dir / "COR4EN.CDX");
+  }
+  SetMessages(nullptr);
+  EXPECT_FALSE(forms.LoadWordForms(context, 2));
+  EXPECT_TRUE(forms.DamagedFile().empty());  // a missing table is no damage
+}
+
 TEST_F(WordFormTableTest, EnglishNamesAreTheFallbackForOtherLanguages) {
   test::WriteFile(dir / "COR.EN", "went\\\\go\n");
   forms.SetFolder(dir.path());

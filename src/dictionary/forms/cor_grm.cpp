@@ -94,14 +94,9 @@ bool CCorGrm::OpenGrammar(DbContext& context, const std::string& tablePath,
   // said by DamagedTable(), not the dictionary's message box.
   const bool wasReadOnly = context.readOnly;
   context.readOnly = true;
-  auto opened = [&context](int rc) {
-    const bool ok = rc == 0 && context.errorCode >= 0;
-    if (context.errorCode < 0) context.errorCode = 0;
-    return ok;
-  };
   std::string failing = Resolved(tablePath);
-  bool ok = opened(table_.open(context, failing));
-  if (ok) ok = opened(index_.open(table_, failing = Resolved(indexPath)));
+  bool ok = OpenedQuietly(context, table_.open(context, failing));
+  if (ok) ok = OpenedQuietly(context, index_.open(table_, failing = Resolved(indexPath)));
   context.readOnly = wasReadOnly;
   if (ok) {
     failing = Resolved(tablePath);

@@ -49,6 +49,12 @@ void WordFormCompanions::LoadGrammar(DbContext& context, const GrammarFiles& fil
 
 void WordFormCompanions::AbortGrammarLoad() { grammar_.RequestAbort(); }
 
+std::string WordFormCompanions::DamagedFile() const {
+  for (const std::string* damaged : {&grammar_.DamagedTable(), &wordForms_.DamagedFile()})
+    if (!damaged->empty()) return *damaged;
+  return pronunciation_.DamagedFile();
+}
+
 bool WordFormCompanions::BaseForm(const std::string& typed, std::string* form) {
   std::string gender;
   if (wordForms_.LookupWordForm(typed, kWordFormBase, form, &gender) == 1) return true;

@@ -27,9 +27,7 @@ class WordFormCompanions : public SetCompanions {
   bool BaseForm(const std::string& typed, std::string* form) override;
   bool PronunciationLine(const std::string& phrase, const std::string& gender,
                          std::string* line) override;
-  std::string DamagedFile() const override {
-    return grammar_.DamagedTable().empty() ? pronunciation_.DamagedFile() : grammar_.DamagedTable();
-  }
+  std::string DamagedFile() const override;
 
 
  private:

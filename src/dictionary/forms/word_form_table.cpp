@@ -52,6 +52,7 @@ std::filesystem::path WordFormTable::Folder() const {
 }
 
 bool WordFormTable::LoadWordForms(DbContext& context, int languageNumber) {
+  damaged_.clear();
   if (LoadWordFormsNamed(context, MessageString(kMsgWordListNames + languageNumber))) return true;
   if (languageNumber == kEnglish) return false;
   return LoadWordFormsNamed(context, MessageString(kMsgEnglishWordList));
@@ -91,12 +92,16 @@ bool WordFormTable::LoadWordFormsNamed(DbContext& context, const std::string& wo
 
 bool WordFormTable::OpenTable(DbContext& context, const std::filesystem::path& table,
                               const std::filesystem::path& index) {
+  // An engine error here is this table's own: DamagedFile() names it, no
+  // message box.
   const bool wasReadOnly = context.readOnly;
   context.readOnly = true;
-  bool ok = table_.open(context, table.string()) == 0 && !ReportOpenError(context);
-  if (ok) ok = index_.open(table_, index.string()) == 0 && !ReportOpenError(context);
+  std::filesystem::path failing = table;
+  bool ok = OpenedQuietly(context, table_.open(context, table.string()));
+  if (ok) ok = OpenedQuietly(context, index_.open(table_, (failing = index).string()));
   context.readOnly = wasReadOnly;
   if (ok) {
+    failing = table;
     orig_ = DbField(table_, "ORIG");
     transl_ = DbField(table_, "TRANSL");
     gram_ = DbField(table_, "GRAM");
@@ -105,7 +110,10 @@ bool WordFormTable::OpenTable(DbContext& context, const std::filesystem::path& t
     ok = orig_.valid() && !(transl_.valid() && gram_.valid()) && !first.empty();
     if (ok) table_.tagSelect(first);
   }
-  if (!ok) UnloadWordForms();
+  if (!ok) {
+    UnloadWordForms();
+    damaged_ = failing.string();
+  }
   return ok;
 }
 

@@ -48,6 +48,9 @@ class WordFormTable {
   void UnloadWordForms();
   bool WordFormsLoaded() const { return table_.isOpen() || flat_.loaded(); }
   bool TableLoaded() const { return table_.isOpen(); }
+  // The table or index found damaged by the last LoadWordForms (its path), whose
+  // forms are not used; empty when none.
+  const std::string& DamagedFile() const { return damaged_; }
 
   // The requested part of the text of `form`; 1 when it is not empty, else 0.
   // A gender label found with the form is appended to `gender`.
@@ -64,6 +67,7 @@ class WordFormTable {
   DbIndex index_;
   DbField orig_, transl_, gram_, rod_;
   std::filesystem::path datPath_;
+  std::string damaged_;
   FlatWordForms flat_;
 };
 

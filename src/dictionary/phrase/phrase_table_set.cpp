@@ -32,27 +32,24 @@ bool PhraseTableSet::OpenSlot(int n, const std::string& data, const std::string&
   for (const std::string* index : {&index1, &index2})
     if (!index->empty() && !std::filesystem::exists(FilePath(*index, bare), ec)) return false;
 
-  const int opened = slot.table.open(context_, dataPath);
-  if (ReportOpenError(context_) || opened != 0) {
+  // From here on a failure is the file's own: DamagedFile() names it, no
+  // message box.
+  auto damaged = [&](const std::string& path) {
     CloseSlot(n);
+    damaged_ = path;
     return false;
-  }
+  };
+  if (!OpenedQuietly(context_, slot.table.open(context_, dataPath))) return damaged(dataPath);
   if (!index1.empty()) {
-    const int r = slot.first.open(slot.table, FilePath(index1, bare));
-    if (ReportOpenError(context_) || r != 0) {
-      CloseSlot(n);
-      return false;
-    }
+    const std::string indexPath = FilePath(index1, bare);
+    if (!OpenedQuietly(context_, slot.first.open(slot.table, indexPath))) return damaged(indexPath);
     slot.firstTag = DbTag::first(slot.table);
   }
   if (!index2.empty()) {
     int tagsBefore = 0;
     for (DbTag tag = DbTag::first(slot.table); !tag.empty(); tag = tag.next()) ++tagsBefore;
-    const int r = slot.second.open(slot.table, FilePath(index2, bare));
-    if (ReportOpenError(context_) || r != 0) {
-      CloseSlot(n);
-      return false;
-    }
+    const std::string indexPath = FilePath(index2, bare);
+    if (!OpenedQuietly(context_, slot.second.open(slot.table, indexPath))) return damaged(indexPath);
     DbTag tag = DbTag::first(slot.table);
     for (int i = 0; i < tagsBefore && !tag.empty(); ++i) tag = tag.next();
     slot.secondTag = tag;
@@ -91,6 +88,7 @@ int PhraseTableSet::Open(int languageNumber) {
       {"SYNON.DBF", "SYNON1.CDX", "SYNON2.CDX"},
   };
   bool all = true;
+  damaged_.clear();
   for (int n = 0; n < kPhraseSlots; ++n) {
     if (OpenSlot(n, names[n].data, names[n].index1, names[n].index2)) continue;
     all = false;

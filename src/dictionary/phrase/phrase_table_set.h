@@ -47,6 +47,10 @@ class PhraseTableSet : public PhraseTables {
   int Open(int languageNumber);
   bool IsOpen() const override;
   void Close();
+  // A table or index of the last Open that exists but could not be read (its
+  // path); empty when none. Without one of the first five slots the phrase
+  // search is off; the other slots only widen a query.
+  const std::string& DamagedFile() const { return damaged_; }
 
   int Search(int direction, std::string_view query, std::vector<PhraseResult>* results) override;
   void BuildHitBlocks(int direction, const std::vector<PhraseResult>& results,
@@ -90,6 +94,7 @@ class PhraseTableSet : public PhraseTables {
   std::filesystem::path folder_;
   int displayLimit_ = -1;
   std::array<Slot, kPhraseSlots> slots_;
+  std::string damaged_;
 };
 
 }  // namespace vokra

@@ -247,6 +247,7 @@ void EntryEditor::accept() {
       spelling.cp = CodePageOfField(f);
       spelling.folders = setup_.spellingFolders;
       spelling.limit = EditorFields::kTextLimit;
+      spelling.damagedFile = setup_.damagedFile;
       CheckFieldSpelling(this, Field(f), spelling, setup_.showMessage);
     }
   }

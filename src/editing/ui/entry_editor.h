@@ -34,6 +34,9 @@ struct EntryEditorSetup {
   std::function<void(int side)> setKeyboardSide;
   std::function<void(const QString&)> showMessage;
   std::function<void()> help;
+  // Told a damaged spelling file (that field is then not checked); by default
+  // the spelling files are said to be missing.
+  std::function<void(const std::string& path)> damagedFile;
 };
 
 class EntryEditor : public QDialog {

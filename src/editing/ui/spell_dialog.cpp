@@ -208,6 +208,12 @@ bool CheckFieldSpelling(QWidget* parent, QLineEdit* field, const FieldSpelling& 
     dictionary = SharedSpellDictionary(files, spelling.cp);
   }
   if (!dictionary) {
+    const std::filesystem::path unusable = UnusableSpellingFile(files.dic, files.aff).value_or(files.aff);
+    std::error_code ec;
+    if (spelling.damagedFile && std::filesystem::is_regular_file(unusable, ec)) {
+      spelling.damagedFile(unusable.string());
+      return true;
+    }
     showMessage(CatalogText(kCannotOpen).replace(QStringLiteral("%s"), QString::fromStdString(files.dic.string())));
     return true;
   }

@@ -67,14 +67,17 @@ class SpellDialog : public QDialog {
 };
 
 // The spelling check of one field of the entry editor: opens the side's
-// dictionaries (message 33 when they cannot be opened), and runs the Spell
-// dialog from word to word; corrections go straight into the field.
+// dictionaries (message 33 when they are missing), and runs the Spell
+// dialog from word to word; corrections go straight into the field. A .DIC
+// or .AFF that is there but damaged is told to damagedFile and the field is
+// left unchecked.
 struct FieldSpelling {
   bool czechSide = true;
   int languageNumber = 0;
   CodePage cp = CodePage::Cp1250;
   std::vector<std::filesystem::path> folders;  // where <base>.DIC is looked for
   size_t limit = 240;
+  std::function<void(const std::string& path)> damagedFile;
 };
 // False when the user cancelled the Spell dialog.
 bool CheckFieldSpelling(QWidget* parent, QLineEdit* field, const FieldSpelling& spelling,

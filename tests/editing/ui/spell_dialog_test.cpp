@@ -2,6 +2,8 @@
 // all, ignore all, add, the "AlwaysSuggest" option, cancel.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QLineEdit>
@@ -144,6 +146,46 @@ TEST_F(SpellDialogTest, OptionsDialogStoresTheThreeOptions) {
   EXPECT_EQ(GetSetting(Setting::IgnoreWordsWithNumbers), 0);
   EXPECT_EQ(GetSetting(Setting::AlwaysSuggest), 1);
   EXPECT_FALSE(SpellOptions::Read().ignoreNumbers);
+}
+
+// A spelling file that is there but damaged is named to the caller and the
+// field goes unchecked (OK goes on); missing files keep their message.
+TEST_F(SpellDialogTest, ADamagedSpellingFileIsNamedAndTheFieldGoesUnchecked) {
+  const struct {
+    const char* file;
+    std::string content;  // empty: the file is removed
+    bool damaged;
+  } cases[] = {
+      {"CZ.AFF", std::string("SET UTF-8\n\0\x01garbage", 19), true},
+      {"CZ.DIC", "pes\nkocka\n", true},
+      {"CZ.DIC", "", false},
+  };
+  for (const auto& c : cases) {
+    test::ScratchDir folder;
+    test::WriteTinyDictionary(folder.path(), "CZ", {"pes"});
+    if (c.content.empty())
+      std::filesystem::remove(folder / c.file);
+    else
+      std::ofstream(folder / c.file, std::ios::binary | std::ios::trunc) << c.content;
+    ForgetSpellDictionaries();
+    field_.setText(QStringLiteral("pse"));
+    FieldSpelling spelling;
+    spelling.folders = {folder.path()};
+    std::vector<std::string> damaged;
+    spelling.damagedFile = [&damaged](const std::string& path) { damaged.push_back(path); };
+    messages_.clear();
+    EXPECT_TRUE(CheckFieldSpelling(nullptr, &field_, spelling,
+                                   [this](const QString& text) { messages_ << text; }));
+    EXPECT_EQ(field_.text(), QStringLiteral("pse")) << c.file;
+    if (c.damaged) {
+      ASSERT_EQ(damaged.size(), 1u) << c.file;
+      EXPECT_EQ(std::filesystem::path(damaged.front()).filename(), c.file);
+      EXPECT_TRUE(messages_.isEmpty()) << c.file;
+    } else {
+      EXPECT_TRUE(damaged.empty());
+      EXPECT_EQ(messages_.size(), 1) << "the missing files are said to be missing";
+    }
+  }
 }
 
 }  // namespace
