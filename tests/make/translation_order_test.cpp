@@ -38,7 +38,8 @@ TEST(OrderSources, ReadWordCountsAndTagCounts) {
 class TranslationOrder : public ::testing::Test {
  protected:
   void SetUp() override {
-    counts.Parse("house\t100\ncompany\t80\nbusiness\t90\nfirm\t10\naccommodate\t5\nwhite\t50\n");
+    counts.Parse("house\t100\ncompany\t80\nbusiness\t90\nfirm\t10\naccommodate\t5\nwhite\t50\n"
+                 "modern\t30\nwith\t5000\nit\t9000\n");
     tags.Parse("house%1:06:00:: 1 164\nhouse%2:41:00:: 2 17\n");
   }
   EnglishWordCounts counts;
@@ -53,7 +54,9 @@ class TranslationOrder : public ::testing::Test {
                                  {"business", "firma", "", ""},
                                  {"accommodate", "ubytovat", "V", ""},
                                  {"white house", "bílý dům", "", ""},
-                                 {"House", "Sněmovna", "N", ""}};
+                                 {"House", "Sněmovna", "N", ""},
+                                 {"with-it", "moderní", "A", ""},
+                                 {"modern", "moderní", "A", ""}};
 };
 
 TEST_F(TranslationOrder, CommonMeaningsGoFirst) {
@@ -80,6 +83,8 @@ TEST_F(TranslationOrder, CommonMeaningsGoFirst) {
   ASSERT_EQ(firma.size(), 4u);
   EXPECT_EQ(firma.front().second, "business");
   EXPECT_EQ(firma.back().second, "firm");
+  // A hyphenated compound is as rare as itself, not as its common parts.
+  EXPECT_GT(czech.back(), czech[czech.size() - 2]);  // modern before with-it
 }
 
 TEST_F(TranslationOrder, SetShowsStrongestFirstInBothDirections) {

@@ -27,6 +27,10 @@ bool IsCzechWordByte(unsigned char c) {
 
 bool IsEnglishWordByte(unsigned char c) { return (c >= 'a' && c <= 'z') || c == '\''; }
 
+// How often a hyphenated compound ("with-it") is said is its own count, not
+// its parts'.
+bool IsEnglishTextByte(unsigned char c) { return IsEnglishWordByte(c) || c == '-'; }
+
 // The words of a lower-case text.
 std::vector<std::string> WordsOf(const std::string& lower, bool (*inWord)(unsigned char)) {
   std::vector<std::string> words;
@@ -127,7 +131,7 @@ Ranker::Ranker(const std::vector<WordPair>& pairs, const EnglishWordCounts& engl
 
   for (size_t id = 0; id < english_.size(); ++id)
     englishWeight_.push_back(
-        TextWeight(WordsOf(ToLowerCE(english_.KeyOf(id)), IsEnglishWordByte), 10,
+        TextWeight(WordsOf(ToLowerCE(english_.KeyOf(id)), IsEnglishTextByte), 10,
                    [&](const std::string& w) { return englishCounts.Count(w); }));
   for (size_t id = 0; id < czech_.size(); ++id)
     czechWeight_.push_back(TextWeight(WithoutReflexive(WordsOf(ToLowerCE(czech_.KeyOf(id)), IsCzechWordByte)), 5,

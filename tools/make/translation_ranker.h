@@ -21,7 +21,8 @@
 //     "domácí vězení" does not count for "dům", "white house" - "bílý dům"
 //     does), for one-word E and C ("dívat se" is one word here).
 // A text of several words counts as its rarest word, divided by 10 (English)
-// or 5 (Czech) per further word.
+// or 5 (Czech) per further word; a hyphenated English compound ("with-it")
+// is one word with its own count.
 //
 // The check list tests/make/first-translations.txt measures the result.
 #include <vector>
