@@ -1,7 +1,9 @@
 // Pictures of the window for the README: each visual style in Czech and
 // each interface language in the default style, over the full dictionary;
 // the dark style in every list, the Voice sub-menu and the help window
-// where it opens.
+// where it opens; the entries of a few words whose rows the maker cleans
+// and orders (content-*.png: run it over an older set into another folder
+// to compare).
 // Runs only when VOKRA_SCREENSHOTS names the output folder and
 // VOKRA_SCREENSHOT_DATA the folder holding ENCZ.DBF.
 #include <gtest/gtest.h>
@@ -32,17 +34,42 @@
 namespace vokra {
 namespace {
 
+// The window's surroundings for a picture, when VOKRA_SCREENSHOTS and
+// VOKRA_SCREENSHOT_DATA are both set: a profile of its own, the messages
+// recorded, the set of VOKRA_SCREENSHOT_DATA; put back as they were at the end.
+class ScreenshotSession {
+ public:
+  ScreenshotSession() : out(std::getenv("VOKRA_SCREENSHOTS")), data_(std::getenv("VOKRA_SCREENSHOT_DATA")) {
+    if (!ready()) return;
+    saved_ = Profile().path();
+    Profile().setPath(dir_ / "vokra.INI");
+    SetMessages(&sink_);
+    setenv("VOKRADIR", data_, 1);
+    std::filesystem::create_directories(out);
+  }
+  ~ScreenshotSession() {
+    if (!ready()) return;
+    unsetenv("VOKRADIR");
+    SetMessages(nullptr);
+    Profile().setPath(saved_);
+  }
+  bool ready() const { return out && data_; }
+
+  const char* const out;  // the folder the pictures go to
+
+ private:
+  const char* const data_;
+  test::ScratchDir dir_;
+  std::filesystem::path saved_;
+  RecordingMessageSink sink_;
+};
+
+constexpr const char* kNotSet = "VOKRA_SCREENSHOTS and VOKRA_SCREENSHOT_DATA not set";
+
 TEST(ScreenshotTest, EachStyleAndLanguage) {
-  const char* out = std::getenv("VOKRA_SCREENSHOTS");
-  const char* data = std::getenv("VOKRA_SCREENSHOT_DATA");
-  if (!out || !data) GTEST_SKIP() << "VOKRA_SCREENSHOTS and VOKRA_SCREENSHOT_DATA not set";
-  test::ScratchDir dir;
-  const std::filesystem::path saved = Profile().path();
-  Profile().setPath(dir / "vokra.INI");
-  RecordingMessageSink sink;
-  SetMessages(&sink);
-  setenv("VOKRADIR", data, 1);
-  std::filesystem::create_directories(out);
+  ScreenshotSession session;
+  if (!session.ready()) GTEST_SKIP() << kNotSet;
+  const char* out = session.out;
 
   struct Shot {
     const char* catalog;
@@ -71,22 +98,39 @@ TEST(ScreenshotTest, EachStyleAndLanguage) {
     window.close();
   }
   ApplySkin(kDefaultSkin);
-  unsetenv("VOKRADIR");
-  SetMessages(nullptr);
-  Profile().setPath(saved);
+}
+
+TEST(ScreenshotTest, DictionaryContent) {
+  ScreenshotSession session;
+  if (!session.ready()) GTEST_SKIP() << kNotSet;
+  const char* out = session.out;
+  LoadInterfaceLanguage("EN", [](const std::string& utf8) { return FromUtf8(utf8, CodePage::Cp1250); });
+  ASSERT_TRUE(ApplySkin(kDefaultSkin));
+  const struct {
+    const char* word;
+    int direction;
+  } words[] = {{"rich", 0}, {"money", 0}, {"be", 0}, {"slovo", 1}};
+  for (const auto& shown : words) {
+    CDictEngine engine;
+    MainWindowStart start;
+    start.languageCode = "EN";
+    start.direction = shown.direction;
+    start.word = shown.word;
+    MainWindow window(engine, start);
+    window.resize(560, 420);
+    window.show();
+    window.Started();
+    QTest::qWait(400);  // one input poll: the pronunciation line filled
+    const std::string name = std::string(out) + "/content-" + shown.word + ".png";
+    EXPECT_TRUE(window.grab().save(QString::fromStdString(name)));
+    window.close();
+  }
 }
 
 TEST(ScreenshotTest, DarkListsVoiceMenuAndHelpPlace) {
-  const char* out = std::getenv("VOKRA_SCREENSHOTS");
-  const char* data = std::getenv("VOKRA_SCREENSHOT_DATA");
-  if (!out || !data) GTEST_SKIP() << "VOKRA_SCREENSHOTS and VOKRA_SCREENSHOT_DATA not set";
-  test::ScratchDir dir;
-  const std::filesystem::path saved = Profile().path();
-  Profile().setPath(dir / "vokra.INI");
-  RecordingMessageSink sink;
-  SetMessages(&sink);
-  setenv("VOKRADIR", data, 1);
-  std::filesystem::create_directories(out);
+  ScreenshotSession session;
+  if (!session.ready()) GTEST_SKIP() << kNotSet;
+  const char* out = session.out;
   LoadInterfaceLanguage("EN", [](const std::string& utf8) { return FromUtf8(utf8, CodePage::Cp1250); });
   auto save = [out](const QImage& image, const char* name) {
     EXPECT_TRUE(image.save(QString::fromStdString(std::string(out) + "/" + name)));
@@ -152,9 +196,6 @@ TEST(ScreenshotTest, DarkListsVoiceMenuAndHelpPlace) {
     help->close();
   }
   window.close();
-  unsetenv("VOKRADIR");
-  SetMessages(nullptr);
-  Profile().setPath(saved);
 }
 
 }  // namespace
