@@ -62,11 +62,16 @@ TEST_F(CzechSpelling, KnowsWordsTheirClassAndNeighbours) {
                                  {"happy", "šťastný", "A", ""},
                                  {"lucky", "šťastný", "A", ""},
                                  {"ATP", "adenosintrifosfát", "N", ""},
-                                 {"Gabon", "Gabun", "N", ""}};
+                                 {"Gabon", "Gabun", "N", ""},
+                                 {"happy new year", "štastný nový rok", "", ""},
+                                 {"happy end", "štastný,  konec", "", ""}};  // not a word of letters
   const SpellingCounts counts = CorrectMisspellings(&pairs, czech);
   EXPECT_EQ(pairs[0].czech, "šťastný");
   EXPECT_EQ(counts.corrected, 1);
   EXPECT_EQ(pairs[4].czech, "Gabun");  // names are left alone
+  EXPECT_EQ(pairs[5].czech, "šťastný nový rok");
+  EXPECT_EQ(pairs[6].czech, "štastný,  konec");
+  EXPECT_EQ(counts.inPhrases, 1);
 }
 
 TEST_F(CzechSpelling, WordTypesFromBothSides) {

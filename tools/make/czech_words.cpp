@@ -129,28 +129,54 @@ SpellingCounts CorrectMisspellings(std::vector<WordPair>* pairs, const CzechWord
   std::unordered_set<std::string> present;
   for (const WordPair& pair : *pairs)
     if (pair.czech.find(' ') == std::string::npos) present.insert(pair.czech);
-  std::unordered_map<std::string, std::string> correction;  // "" when none
+  std::unordered_map<std::string, std::string> correction;  // "" when none, "?" when unknown
+  // The correction of one word: lower-case Czech letters only, at least four.
+  auto correctionOf = [&](const std::string& word) -> const std::string& {
+    auto at = correction.find(word);
+    if (at != correction.end()) return at->second;
+    std::string fixed;
+    const std::vector<std::string> chars = Characters(word);
+    const auto& letters = CzechLetters();
+    const bool lowerLetters =
+        chars.size() >= 4 && std::all_of(chars.begin(), chars.end(), [&](const std::string& c) {
+          return std::find(letters.begin(), letters.end(), c) != letters.end();
+        });
+    const bool known = words.Knows(word);
+    if (lowerLetters && !known) fixed = words.KnownNeighbour(word, present);
+    if (fixed.empty() && !known) fixed = "?";
+    return correction.emplace(word, fixed).first->second;
+  };
   SpellingCounts counts;
   for (WordPair& pair : *pairs) {
-    if (pair.czech.find(' ') != std::string::npos) continue;
-    auto at = correction.find(pair.czech);
-    if (at == correction.end()) {
-      std::string fixed;
-      const std::vector<std::string> chars = Characters(pair.czech);
-      const auto& letters = CzechLetters();
-      const bool lowerLetters =
-          chars.size() >= 4 && std::all_of(chars.begin(), chars.end(), [&](const std::string& c) {
-            return std::find(letters.begin(), letters.end(), c) != letters.end();
-          });
-      if (lowerLetters && !words.Knows(pair.czech)) fixed = words.KnownNeighbour(pair.czech, present);
-      if (fixed.empty() && !words.Knows(pair.czech)) fixed = "?";
-      at = correction.emplace(pair.czech, fixed).first;
+    if (pair.czech.find(' ') == std::string::npos) {
+      const std::string& fixed = correctionOf(pair.czech);
+      if (fixed == "?") {
+        ++counts.unknown;
+      } else if (!fixed.empty()) {
+        pair.czech = fixed;
+        ++counts.corrected;
+      }
+      continue;
     }
-    if (at->second == "?") {
-      ++counts.unknown;
-    } else if (!at->second.empty()) {
-      pair.czech = at->second;
-      ++counts.corrected;
+    // The words of a longer translation ("štastný nový rok").
+    std::string text;
+    bool changed = false;
+    size_t start = 0;
+    while (start <= pair.czech.size()) {
+      size_t end = pair.czech.find(' ', start);
+      if (end == std::string::npos) end = pair.czech.size();
+      std::string word = pair.czech.substr(start, end - start);
+      const std::string& fixed = correctionOf(word);
+      if (!fixed.empty() && fixed != "?") {
+        word = fixed;
+        changed = true;
+      }
+      text += (start ? " " : "") + word;
+      start = end + 1;
+    }
+    if (changed) {
+      pair.czech = text;
+      ++counts.inPhrases;
     }
   }
   return counts;

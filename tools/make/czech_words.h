@@ -46,12 +46,14 @@ class CzechWords {
 struct SpellingCounts {
   long corrected = 0;  // pairs whose misspelt translation was corrected
   long unknown = 0;    // one-word translations still unknown to the dictionary
+  long inPhrases = 0;  // longer translations with a word corrected so
 };
 
 // A one-word translation the spelling dictionary does not know, whose one
 // known one-edit neighbour is a translation elsewhere in the pairs, becomes
-// that neighbour ("štastný" -> "šťastný"). Words with a capital (names) and
-// words under four letters are left alone.
+// that neighbour ("štastný" -> "šťastný"), and so does such a word inside a
+// longer translation ("štastný nový rok"). Words with a capital (names),
+// words under four letters and words with other characters are left alone.
 SpellingCounts CorrectMisspellings(std::vector<WordPair>* pairs, const CzechWords& words);
 
 }  // namespace vokra::make

@@ -43,7 +43,8 @@ std::string WordChecks::Apply(std::vector<WordPair>* pairs) const {
   const TypeCounts types = AssignWordTypes(pairs, english_, czech_);
   timed("word types");
   auto n = [](long count) { return std::to_string(count); };
-  return n(spelling.corrected) + " misspelt translations corrected (" + n(duplicates) +
+  return n(spelling.corrected) + " misspelt translations and " + n(spelling.inPhrases) +
+         " longer translations with a misspelt word corrected (" + n(duplicates) +
          " pairs became duplicates), " + n(spelling.unknown) +
          " one-word translations unknown to the Czech spelling dictionary; " +
          n(merged.both) + " pairs confirmed by the Czech-English dictionary, " + n(merged.added) +
