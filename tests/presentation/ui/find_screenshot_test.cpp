@@ -1,8 +1,8 @@
 // Pictures of the found-sentence window for the README: an English and a
-// Czech query over the phrase tables of the set vokra-make builds, in the
-// default colours and in a dark colour set of section "COLORS". Runs only
-// when VOKRA_SCREENSHOTS names the output folder and VOKRA_SCREENSHOT_DATA
-// the folder of the set.
+// Czech query over the phrase tables of the English set vokra-make builds,
+// in the default colours and in a dark colour set of section "COLORS", and
+// a German query over the German set's. Runs only when VOKRA_SCREENSHOTS
+// names the output folder and VOKRA_SCREENSHOT_DATA the folder of the sets.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -39,16 +39,26 @@ TEST(FindScreenshots, EnglishAndCzechQueriesInBothColourSets) {
   const QFont font(QStringLiteral("DejaVu Sans"), 12);  // the program's default font of both sides
 
   struct Query {
+    const char* set;
     int direction;
     const char* text;  // code page 1250
     const char* name;
-  } queries[] = {{0, "house", "EN-house"}, {1, "d\xf9m", "CZ-dum"}};
+    bool dark;         // also pictured in the dark colours
+  } queries[] = {{"ENCZ", 0, "house", "EN-house", true},
+                 {"ENCZ", 1, "d\xf9m", "CZ-dum", true},
+                 {"DECZ", 0, "Haus", "DE-Haus", false}};
   for (const char* colours : {"", "-dark"}) {
     if (*colours)
       for (const ColourKey& k : kDarkColours) Profile().WriteProfileString("COLORS", k.key, k.value);
     for (const Query& query : queries) {
+      if (*colours && !query.dark) continue;
+      const std::filesystem::path path = set.parent_path() / (std::string(query.set) + ".DBF");
+      if (!std::filesystem::exists(path)) {
+        ADD_FAILURE() << "no " << path << " for the picture " << query.name;
+        continue;
+      }
       CDictEngine engine;
-      ASSERT_TRUE(engine.OpenSet("EN", set.string(), query.direction, 0));
+      ASSERT_TRUE(engine.OpenSet(std::string(query.set, 2), path.string(), query.direction, 0));
       CFindArrayAll collection;
       FindSearch search(collection);
       search.SetLocalFolder(dir.path());
