@@ -8,6 +8,7 @@ back end (a seat with a keyboard, inside this test's Xvfb): what vokra copies
 is read by wl-paste.
 Skipped (77) when weston or Qt's wayland platform is missing; the clipboard
 part is skipped when wl-clipboard is missing."""
+import contextlib
 import glob
 import os
 import shutil
@@ -51,56 +52,52 @@ def selected_headword(vokra):
     return rows[row][0].strip() if 0 <= row < len(rows) else None
 
 
-def start_weston(socket, *backend):
+@contextlib.contextmanager
+def weston_session(socket, *backend):
+    """A weston on that socket; inside, this process (and vokra, started from
+    it) is a Wayland client of it without X. Yields the client's environment."""
     weston = subprocess.Popen(["weston", *backend, "--socket=" + socket, "--width=1280", "--height=900",
                                "--idle-time=0"],
                               stdout=open(os.path.join(WORK, socket + ".log"), "w"), stderr=subprocess.STDOUT)
-    wait_until(lambda: os.path.exists(os.path.join(os.environ["XDG_RUNTIME_DIR"], socket)), 30,
-               what="weston's socket " + socket)
-    return weston
-
-
-def stop(process):
-    process.terminate()
-    process.wait()
-
-
-def wayland_client_of(socket):
-    """The environment of a Wayland client of that compositor, without X."""
-    env = dict(os.environ, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
-    env.pop("DISPLAY", None)
-    return env
-
-
-def window_and_capture():
-    socket = "vokra-e2e-wayland"
-    weston = start_weston(socket, "--backend=headless-backend.so")
     saved = dict(os.environ)
-    client = wayland_client_of(socket)
+    client = dict(os.environ, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
+    client.pop("DISPLAY", None)
     try:
+        wait_until(lambda: os.path.exists(os.path.join(os.environ["XDG_RUNTIME_DIR"], socket)), 30,
+                   what="weston's socket " + socket)
         os.environ.clear()
         os.environ.update(client)
-        with WaylandVokra("-lA", "-wdog") as vokra:
-            wait_until(lambda: selected_headword(vokra) == "dog", what="dog looked up at start")
-            check(vokra.rows()[vokra.selected_row()][1].strip() == "pes", "dog translates as pes")
-            print("window: dog -> pes under Wayland")
-
-            vokra.set_input("horse")
-            vokra.command("Look up")
-            wait_until(lambda: selected_headword(vokra) == "horse", what="horse looked up from the menu")
-
-            # No keys reach other programs here: the capture takes the primary
-            # selection (empty: nothing is looked up) and the window stays.
-            vokra.command("Take a word from another application")
-            time.sleep(1)
-            check(vokra.process.poll() is None, "the capture leaves the window running")
-            check(selected_headword(vokra) == "horse", "an empty selection looks nothing up")
-            vokra.process.terminate()
-            check(vokra.wait_exit(30) == 0, "vokra ends cleanly on SIGTERM")
+        yield client
     finally:
         os.environ.clear()
         os.environ.update(saved)
-        stop(weston)
+        weston.terminate()
+        weston.wait()
+
+
+def end_by_signal(vokra):
+    vokra.process.terminate()
+    check(vokra.wait_exit(30) == 0, "vokra ends cleanly on SIGTERM")
+
+
+def window_and_capture():
+    with weston_session("vokra-e2e-wayland", "--backend=headless-backend.so"), \
+            WaylandVokra("-lA", "-wdog") as vokra:
+        wait_until(lambda: selected_headword(vokra) == "dog", what="dog looked up at start")
+        check(vokra.rows()[vokra.selected_row()][1].strip() == "pes", "dog translates as pes")
+        print("window: dog -> pes under Wayland")
+
+        vokra.set_input("horse")
+        vokra.command("Look up")
+        wait_until(lambda: selected_headword(vokra) == "horse", what="horse looked up from the menu")
+
+        # No keys reach other programs here: the capture takes the primary
+        # selection (empty: nothing is looked up) and the window stays.
+        vokra.command("Take a word from another application")
+        time.sleep(1)
+        check(vokra.process.poll() is None, "the capture leaves the window running")
+        check(selected_headword(vokra) == "horse", "an empty selection looks nothing up")
+        end_by_signal(vokra)
 
 
 def wl_paste(env):
@@ -112,26 +109,15 @@ def clipboard():
     if not (shutil.which("wl-copy") and shutil.which("wl-paste")):
         print("SKIP (clipboard part): wl-copy/wl-paste missing (wl-clipboard)")
         return
-    socket = "vokra-e2e-wayland-seat"
-    weston = start_weston(socket, "--backend=x11-backend.so")  # a window of this test's Xvfb
-    saved = dict(os.environ)
-    client = wayland_client_of(socket)
-    try:
-        os.environ.clear()
-        os.environ.update(client)
-        with WaylandVokra("-lA", "-wdog") as vokra:
-            wait_until(lambda: selected_headword(vokra) == "dog", what="dog looked up at start")
-            vokra.command("Copy the entry (Czech side)")
-            wait_until(lambda: wl_paste(client) == "pes",
-                       what=lambda: "pes read back by wl-paste (it reads %r)" % wl_paste(client))
-            print("clipboard: vokra's copy read by another Wayland client")
-
-            vokra.process.terminate()
-            check(vokra.wait_exit(30) == 0, "vokra ends cleanly on SIGTERM")
-    finally:
-        os.environ.clear()
-        os.environ.update(saved)
-        stop(weston)
+    # weston's X11 back end: a window of this test's Xvfb, with a seat.
+    with weston_session("vokra-e2e-wayland-seat", "--backend=x11-backend.so") as client, \
+            WaylandVokra("-lA", "-wdog") as vokra:
+        wait_until(lambda: selected_headword(vokra) == "dog", what="dog looked up at start")
+        vokra.command("Copy the entry (Czech side)")
+        wait_until(lambda: wl_paste(client) == "pes",
+                   what=lambda: "pes read back by wl-paste (it reads %r)" % wl_paste(client))
+        print("clipboard: vokra's copy read by another Wayland client")
+        end_by_signal(vokra)
 
 
 make_set([("cat", "kočka", "N"), ("dog", "pes", "N"), ("horse", "kůň", "N")])
