@@ -169,18 +169,27 @@ TEST(ScreenshotTest, DarkListsVoiceMenuAndHelpPlace) {
   window.commands().Run(32949);
   QTest::qWait(100);
 
-  // The Voice sub-menu of the Options menu, Voice 3 chosen.
+  // Options → Speech → Voice, each sub-menu opened from its item, Voice 3 chosen.
   window.commands().Run(32917);
   auto* options = window.findChild<QMenu*>(QStringLiteral("menu11704"));
+  auto* speech = window.findChild<QMenu*>(QStringLiteral("menu483001"));
   auto* voices = window.findChild<QMenu*>(QStringLiteral("menu483000"));
-  ASSERT_TRUE(options && voices);
+  ASSERT_TRUE(options && speech && voices);
+  ASSERT_TRUE(options->actions().contains(speech->menuAction())) << "Speech is an item of Options";
+  ASSERT_TRUE(speech->actions().contains(voices->menuAction())) << "Voice is an item of Speech";
   options->popup(window.mapToGlobal(QPoint(120, 0)));
   QTest::qWait(100);
-  voices->popup(options->geometry().topRight() + QPoint(0, options->actionGeometry(voices->menuAction()).top()));
-  options->setActiveAction(voices->menuAction());
-  QTest::qWait(100);
-  save(test::DesktopPicture({&window, options, voices}), "voice-menu-EN.png");
+  auto openFrom = [](QMenu* parent, QMenu* sub) {
+    parent->setActiveAction(sub->menuAction());
+    QTest::qWait(100);
+    sub->popup(parent->geometry().topRight() + QPoint(0, parent->actionGeometry(sub->menuAction()).top()));
+    QTest::qWait(100);
+  };
+  openFrom(options, speech);
+  openFrom(speech, voices);
+  save(test::DesktopPicture({&window, options, speech, voices}), "voice-menu-EN.png");
   voices->hide();
+  speech->hide();
   options->hide();
   window.commands().Run(32917);
 
