@@ -28,17 +28,9 @@ class DictionaryFolderQuestionTest : public testing::Test {
  protected:
   void SetUp() override {
     LoadInterfaceLanguage("EN", [](const std::string& utf8) { return FromUtf8(utf8, CodePage::Cp1250); });
-    if (const char* config = std::getenv("XDG_CONFIG_HOME")) savedConfig_ = config;
-    if (const char* search = std::getenv("VOKRADIR")) savedSearch_ = search;
-    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-    unsetenv("VOKRADIR");
     std::filesystem::create_directories(dir_ / "empty");
     test::WriteFile(dir_ / "file.txt", "x");
     SearchList(Folder("missing") + ";" + Folder("file.txt"));
-  }
-  void TearDown() override {
-    if (savedConfig_) setenv("XDG_CONFIG_HOME", savedConfig_->c_str(), 1);
-    if (savedSearch_) setenv("VOKRADIR", savedSearch_->c_str(), 1);
   }
   std::string Folder(const char* name) const { return (dir_ / name).string(); }
   void SearchList(const std::string& list) {
@@ -70,7 +62,7 @@ class DictionaryFolderQuestionTest : public testing::Test {
   }
 
   test::ScratchDir dir_;
-  std::optional<std::string> savedConfig_, savedSearch_;
+  test::UserConfigIn config_{dir_.path()};
 };
 
 TEST_F(DictionaryFolderQuestionTest, NamesEachFolderWithItsReasonAndOpensWithoutWhenAskedTo) {

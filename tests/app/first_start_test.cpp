@@ -28,14 +28,6 @@ class FirstStartTest : public testing::Test {
  protected:
   void SetUp() override {
     LoadInterfaceLanguage("EN", [](const std::string& utf8) { return FromUtf8(utf8, CodePage::Cp1250); });
-    if (const char* config = std::getenv("XDG_CONFIG_HOME")) savedConfig_ = config;
-    if (const char* search = std::getenv("VOKRADIR")) savedSearch_ = search;
-    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-    unsetenv("VOKRADIR");
-  }
-  void TearDown() override {
-    if (savedConfig_) setenv("XDG_CONFIG_HOME", savedConfig_->c_str(), 1);
-    if (savedSearch_) setenv("VOKRADIR", savedSearch_->c_str(), 1);
   }
 
   // The build's maker on three pairs; each run leaves a line in "runs".
@@ -55,8 +47,8 @@ class FirstStartTest : public testing::Test {
   }
 
   test::ScratchDir dir_;
+  test::UserConfigIn config_{dir_.path()};
   test::EngineEnvironment environment_{dir_.path()};
-  std::optional<std::string> savedConfig_, savedSearch_;
 };
 
 TEST_F(FirstStartTest, MakesTheSetOnceAndTheWindowOpensOnIt) {

@@ -31,4 +31,31 @@ ScratchDir::~ScratchDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+namespace {
+
+std::optional<std::string> Variable(const char* name) {
+  if (const char* value = std::getenv(name)) return value;
+  return std::nullopt;
+}
+
+void PutBack(const char* name, const std::optional<std::string>& value) {
+  if (value)
+    setenv(name, value->c_str(), 1);
+  else
+    unsetenv(name);
+}
+
+}  // namespace
+
+UserConfigIn::UserConfigIn(const std::filesystem::path& folder)
+    : savedConfig_(Variable("XDG_CONFIG_HOME")), savedSearch_(Variable("VOKRADIR")) {
+  setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+  unsetenv("VOKRADIR");
+}
+
+UserConfigIn::~UserConfigIn() {
+  PutBack("XDG_CONFIG_HOME", savedConfig_);
+  PutBack("VOKRADIR", savedSearch_);
+}
+
 }  // namespace vokra::test

@@ -33,6 +33,20 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
+// The settings folder of this process moved to <folder>/config and the
+// search list (VOKRADIR) unset while the object lives; both put back as
+// they were, set or unset, when it goes away.
+class UserConfigIn {
+ public:
+  explicit UserConfigIn(const std::filesystem::path& folder);
+  ~UserConfigIn();
+  UserConfigIn(const UserConfigIn&) = delete;
+  UserConfigIn& operator=(const UserConfigIn&) = delete;
+
+ private:
+  std::optional<std::string> savedConfig_, savedSearch_;
+};
+
 }  // namespace vokra::test
 
 // Skips the current test when a shared fixture is missing; binds its path.
