@@ -143,29 +143,39 @@ TEST_F(MainWindowTest, DamagedIndexReportsAndTheWindowStillOpens) {
   EXPECT_GE(window->model().rowCount(), 1);
 }
 
-TEST_F(MainWindowTest, ADamagedGrammarTableIsNamedInTheStatusBarAndTheRestWorks) {
+// A damaged companion table is named in the status bar when the set opens,
+// with no message box, and look-ups go on; a grammar table also leaves the
+// pronunciation pane saying so.
+TEST_F(MainWindowTest, ADamagedCompanionTableIsNamedInTheStatusBarAndTheRestWorks) {
+  auto garbage = [](const std::filesystem::path& file) { test::WriteFile(file, std::string(700, '\x5A')); };
+  auto truncate = [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 40); };
   const struct {
-    const char* what;
+    const char* file;
     std::function<void(const std::filesystem::path&)> damage;
   } cases[] = {
-      {"garbage", [](const std::filesystem::path& dbf) { test::WriteFile(dbf, std::string(700, '\x5A')); }},
-      {"truncated", [](const std::filesystem::path& dbf) { std::filesystem::resize_file(dbf, 40); }},
+      {"GRAMEN.DBF", garbage}, {"GRAMEN.DBF", truncate}, {"COR4EN.DBF", garbage}, {"COR4EN.CDX", truncate},
   };
   for (const auto& c : cases) {
+    engine_.CloseSet();  // each case opens its set afresh
     for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
       if (entry.is_regular_file()) std::filesystem::remove(entry.path());
     MakeSet();
     test::MakeTable(dir_ / "GRAMEN.DBF", dir_ / "GRAMEN.CDX", "ORIG C 50,GRAM C 5,SOUND C 5",
                     {{"dog", "CCCCC", "AAAAA"}});
-    c.damage(dir_ / "GRAMEN.DBF");
+    test::MakeTable(dir_ / "COR4EN.DBF", dir_ / "COR4EN.CDX", "ORIG C 20,TRANSL C 40", {{"dogs", "dog"}});
+    c.damage(dir_ / c.file);
     environment_.sink.entries.clear();
     auto window = Open();
+    const QString named = QStringLiteral("%1 is damaged and is not used.").arg(c.file);
+    EXPECT_EQ(window->statusBar()->currentMessage(), named);
     Type(*window, QStringLiteral("dog"));
     Enter(*window);
-    EXPECT_EQ(SelectedHeadword(*window), QStringLiteral("dog")) << c.what;
-    window->ShowSelectedEntry();
-    EXPECT_EQ(window->pronunciation(), QStringLiteral("GRAMEN.DBF is damaged and is not used.")) << c.what;
-    EXPECT_TRUE(environment_.Messages().empty()) << c.what << ": no message box for the grammar table";
+    EXPECT_EQ(SelectedHeadword(*window), QStringLiteral("dog")) << c.file;
+    if (std::string_view(c.file) == "GRAMEN.DBF") {
+      window->ShowSelectedEntry();
+      EXPECT_EQ(window->pronunciation(), named);
+    }
+    EXPECT_TRUE(environment_.Messages().empty()) << c.file << ": no message box";
   }
 }
 
