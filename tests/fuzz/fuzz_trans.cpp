@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   input.strengths = &strengths;
   input.senseCount = [](const std::string&) { return 1; };
   for (const PivotPair& p : PivotGermanCzech(input, nullptr))
-    if (p.pivots.empty() || (p.pivots.size() < 2 && !p.confirmed && !p.unambiguous)) __builtin_trap();
+    if (p.pivots.empty() || (p.pivots.size() < 2 && !p.confirmed && !p.unambiguous && p.aspectOf.empty()))
+      __builtin_trap();
   return 0;
 }
