@@ -17,6 +17,10 @@ WORK = os.environ.get("VOKRA_E2E_WORK", "/tmp")
 # can be ten times slower than a quiet one, and a test must not fail on that.
 # What the program's speed should be is for the benchmarks, not for these waits.
 PATIENCE = float(os.environ.get("VOKRA_E2E_PATIENCE", "60"))
+# An AT-SPI call waits for the program's answer as long as a state does (its
+# own bound is under a second): a sanitizer build on a busy machine answers
+# slowly, not never.
+pyatspi.setTimeout(int(PATIENCE * 1000), int(PATIENCE * 1000))
 
 
 def user_folder():
