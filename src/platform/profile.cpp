@@ -284,6 +284,9 @@ bool ProfileFile::UpdateKey(const std::string& section, const std::string& key,
   const int keyLine = ini.KeyLine(section, key);
   if (keyLine >= 0) {
     const Parsed::Line& line = ini.lines[keyLine];
+    // A value that reads back the same is not written again: a change of
+    // several settings rewrites (and syncs) the file only for those that differ.
+    if (value && ValueOf(ini.Text(keyLine)) == *value) return true;
     if (!value)
       content.erase(line.begin, line.length + line.ending);
     else

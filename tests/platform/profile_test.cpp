@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
+
 #include "support/fixtures.h"
 
 namespace vokra {
@@ -81,6 +83,27 @@ TEST(ProfileFile, ValuesAreWrittenAsGivenAndReadBack) {
   EXPECT_EQ(profile.GetProfileString("S", "Empty", "-"), "");
   ASSERT_TRUE(profile.DeleteProfileKey("S", "Font"));
   EXPECT_EQ(profile.GetProfileString("S", "Font", "-"), "-");
+}
+
+// Each write renames a new file over the old, so the file's inode tells
+// whether a write touched the disk.
+TEST(ProfileFile, AValueThatReadsBackTheSameIsNotWrittenAgain) {
+  test::ScratchDir dir;
+  const auto path = dir / "p.ini";
+  WriteFile(path, "[S]\nK = 1\nQ=\"a b\"\n");
+  ProfileFile profile(path);
+  const auto inode = [&] {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto before = inode();
+  ASSERT_TRUE(profile.WriteProfileInt("s", "k", 1));
+  ASSERT_TRUE(profile.WriteProfileString("S", "Q", "a b"));
+  EXPECT_EQ(inode(), before);
+  EXPECT_EQ(ReadFile(path), "[S]\nK = 1\nQ=\"a b\"\n");
+  ASSERT_TRUE(profile.WriteProfileInt("S", "K", 2));
+  EXPECT_NE(inode(), before);
+  EXPECT_EQ(profile.GetProfileInt("S", "K", 0), 2);
 }
 
 TEST(ProfileFile, ReadsFollowChangesOnDiskAndOnlyTheFirstSectionOfANameCounts) {
