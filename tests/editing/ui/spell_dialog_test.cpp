@@ -167,7 +167,6 @@ TEST_F(SpellDialogTest, ADamagedSpellingFileIsNamedAndTheFieldGoesUnchecked) {
       std::filesystem::remove(folder / c.file);
     else
       std::ofstream(folder / c.file, std::ios::binary | std::ios::trunc) << c.content;
-    ForgetSpellDictionaries();
     field_.setText(QStringLiteral("pse"));
     FieldSpelling spelling;
     spelling.folders = {folder.path()};
