@@ -6,6 +6,7 @@
 #include "capture/clipboard_html.h"
 #include "keyboard/keyboard_operations.h"
 #include "text/codepage.h"
+#include "text/language.h"
 #include "text/text_helpers.h"
 
 namespace vokra {
@@ -54,8 +55,8 @@ void AppendRtfCharacter(std::string& out, char32_t c) {
 }  // namespace
 
 bool UsesRichCopy(int languageNumber) {
-  return languageNumber == 4 || languageNumber == 5 || languageNumber == 6 || languageNumber == 7 ||
-         languageNumber == 13;
+  return languageNumber == kLanguageRussian || languageNumber == kLanguageItalian ||
+         languageNumber == kLanguageFrench || languageNumber == kLanguageSpanish || languageNumber == kLanguageFinnish;
 }
 
 std::string ListItemForClipboard(std::string_view item) {

@@ -115,7 +115,7 @@ std::string ToLowerCEPrefix(std::string_view text, size_t n) {
 bool LowerInitial(std::string& text, bool foreignSide) {
   if (text.empty() || !IsUpperCE(text[0])) return false;
   const int language = LanguageNumber();
-  const bool czechDigraph = (language == 0 || language == 8) && !foreignSide &&
+  const bool czechDigraph = (language == kLanguageCzech || language == kLanguageSlovak) && !foreignSide &&
                             text.size() >= 2 && text[0] == 'C' && text[1] == 'H';
   text[0] = ToLowerCE(text[0]);
   if (czechDigraph) text[1] = 'h';

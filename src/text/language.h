@@ -8,9 +8,24 @@
 
 namespace vokra {
 
-// Language numbers run from 0 to kLanguageCount - 1.
+// Language numbers run from 0 to kLanguageCount - 1, in the order of the
+// language codes (message strings 2000 + number).
 constexpr int kLanguageCount = 15;
+constexpr int kLanguageCzech = 0;
+constexpr int kLanguageLatin = 1;
+constexpr int kLanguageEnglish = 2;
+constexpr int kLanguageGerman = 3;
 constexpr int kLanguageRussian = 4;
+constexpr int kLanguageItalian = 5;
+constexpr int kLanguageFrench = 6;
+constexpr int kLanguageSpanish = 7;
+constexpr int kLanguageSlovak = 8;
+constexpr int kLanguagePolish = 9;
+constexpr int kLanguageHungarian = 10;
+constexpr int kLanguagePortuguese = 11;
+constexpr int kLanguageSwedish = 12;
+constexpr int kLanguageFinnish = 13;
+constexpr int kLanguageCroatian = 14;
 
 int LanguageNumber();
 

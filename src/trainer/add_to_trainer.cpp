@@ -2,6 +2,7 @@
 
 #include "platform/message_sink.h"
 #include "platform/settings/settings_keys.h"
+#include "text/language.h"
 #include "text/text_helpers.h"
 #include "trainer/lesson_names.h"
 #include "trainer/lesson_writer.h"
@@ -12,15 +13,13 @@ namespace vokra {
 
 namespace {
 
-constexpr int kEnglish = 2;
-
 std::string Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
 
 TrainerChoice StoredChoice(const TrainerRequest& request) {
   TrainerChoice choice;
   choice.folder = Trim(GetSettingText(Setting::Teacher));
   if (choice.folder.empty()) choice.folder = DefaultTrainerFolder(request.dictionaryPath);
-  choice.showKeepPronunciation = request.languageNumber == kEnglish;
+  choice.showKeepPronunciation = request.languageNumber == kLanguageEnglish;
   choice.keepPronunciation = GetSetting(Setting::TeacherCheck) != 0;
   choice.confirmEachPair = GetSetting(Setting::TeaCheck) != 0;
   return choice;
@@ -81,7 +80,7 @@ TrainerResult AddToTrainer(const TrainerRequest& request, TrainerDialogs& dialog
   if (!dialogs.AskToAdd(choice)) return {TrainerOutcome::kCancelled, {}, 0};
   choice.folder = Trim(choice.folder);
   StoreChoice(choice);
-  if (request.languageNumber == kEnglish && !choice.keepPronunciation)
+  if (request.languageNumber == kLanguageEnglish && !choice.keepPronunciation)
     pair.foreign = WithoutPronunciation(pair.foreign);
 
   LessonWriter writer(context);

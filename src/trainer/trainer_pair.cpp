@@ -1,14 +1,13 @@
 #include "trainer/trainer_pair.h"
 
 #include "text/font_recode.h"
+#include "text/language.h"
 #include "text/text_helpers.h"
 #include "trainer/lesson_names.h"
 
 namespace vokra {
 
 namespace {
-constexpr int kEnglish = 2;
-constexpr int kGerman = 3;
 
 std::string Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
 }  // namespace
@@ -48,10 +47,10 @@ TrainerPair PrepareTrainerPair(const TrainerSelection& selection, int languageNu
   pair.foreign = FontRecode(cyrillic, 1, 2, Trim(selection.foreignWord));
   const std::string pronunciation =
       TrainerPronunciation(FontRecode(cyrillic, 1, 2, Trim(selection.pronunciation)));
-  if (languageNumber == kEnglish && !pair.foreign.empty() && !pronunciation.empty())
+  if (languageNumber == kLanguageEnglish && !pair.foreign.empty() && !pronunciation.empty())
     pair.foreign += " " + pronunciation;
   // An article alone is no word: it goes only before a word.
-  if (languageNumber == kGerman && !pair.foreign.empty())
+  if (languageNumber == kLanguageGerman && !pair.foreign.empty())
     pair.foreign = GermanArticle(selection.grammar) + pair.foreign;
   pair.foreign = TrimRight(pair.foreign);
   return pair;

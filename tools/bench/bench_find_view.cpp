@@ -47,9 +47,9 @@
 namespace {
 
 using vokra::bench::Side;
+using vokra::kLanguageEnglish;
 
 constexpr int kDisplayLimit = 750;
-constexpr int kEnglish = 2;
 constexpr int kScrollSteps = 100;
 constexpr double kFirstPaintGoal = 0.050;
 constexpr double kFrame = 1.0 / 60;
@@ -183,14 +183,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   // The found sentences, as the found-sentence window gets them.
-  vokra::SetLanguageNumber(kEnglish);
+  vokra::SetLanguageNumber(kLanguageEnglish);
   vokra::DbContext context;
   context.init();
   context.readOnly = true;
   vokra::PhraseTableSet tables(context);
   tables.SetFolder(set.parent_path());
   tables.SetDisplayLimit(kDisplayLimit);
-  tables.Open(kEnglish);
+  tables.Open(kLanguageEnglish);
   if (!tables.IsOpen()) {
     std::fprintf(stderr, "no phrase tables beside %s\n", set.c_str());
     return 2;
@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
   vokra::CorpusContext corpus;
   corpus.dataFolder = set.parent_path();
   corpus.cache = &cache;
-  vokra::PhraseSearch(&tables, corpus, 0, kEnglish, query, 0, sink);
+  vokra::PhraseSearch(&tables, corpus, 0, kLanguageEnglish, query, 0, sink);
   std::printf("query \"%s\": %d blocks (display limit %d), view %d x %d\n", query.c_str(), collection.GetSize(),
               kDisplayLimit, kViewWidth, kViewHeight);
   if (collection.GetSize() == 0) {

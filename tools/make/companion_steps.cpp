@@ -9,6 +9,7 @@
 #include "irregular_forms.h"
 #include "spelling_files.h"
 #include "text/codepage.h"
+#include "text/language.h"
 #include "word_form_sources.h"
 #include "word_form_writer.h"
 
@@ -17,7 +18,6 @@ namespace vokra::make {
 namespace {
 
 constexpr int kCzech = 0;
-constexpr int kEnglish = 2;
 
 std::string Sizes(const std::vector<std::string>& files) {
   std::string text;
@@ -147,7 +147,7 @@ bool Spelling(const std::filesystem::path& out, const Sources& sources,
 bool EnglishCompanionLanguage(const Sources& sources, CompanionLanguage* language,
                               std::string* error) {
   language->code = "EN";
-  language->number = kEnglish;
+  language->number = kLanguageEnglish;
   language->voice = "en-us";
   language->affixes = sources.englishAffixes.path;
   language->words = sources.englishWords.path;

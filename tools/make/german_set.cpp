@@ -12,6 +12,7 @@
 #include "source_text.h"
 #include "staged_folder.h"
 #include "text/codepage.h"
+#include "text/language.h"
 #include "wordnet_senses.h"
 
 namespace vokra::make {
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kSetName = "DECZ.DBF";
 constexpr const char* kReportName = "DECZ-EVIDENCE.TXT";
-constexpr int kGerman = 3;
 // Pairs with evidence scoring below this are dropped: the highest score at
 // which no acceptable pair of the check list (tests/make/german-czech.txt)
 // was lost; 0.4 lost one, and each 0.1 more drops some 7,000 pairs.
@@ -151,7 +151,7 @@ bool MakeGermanSet(const std::filesystem::path& out, const Sources& sources,
 
   CompanionLanguage language;
   language.code = "DE";
-  language.number = kGerman;
+  language.number = kLanguageGerman;
   language.voice = "de";
   language.affixes = german.germanAffixes.path;
   language.words = german.germanWords.path;

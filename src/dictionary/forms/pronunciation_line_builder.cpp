@@ -13,9 +13,6 @@
 namespace vokra {
 namespace {
 
-constexpr int kEnglish = 2;
-constexpr int kGerman = 3;
-
 std::string Trimmed(std::string_view text) {
   std::size_t begin = text.find_first_not_of(' ');
   if (begin == std::string_view::npos) return {};
@@ -125,7 +122,7 @@ int PronunciationLineBuilder::Build(const std::string& phrase, const std::string
   line->clear();
   *found = false;
   std::vector<std::string> words = SplitWords(PunctuationToBlanks(phrase));
-  if (language == kGerman && words.size() > 1) words.resize(1);
+  if (language == kLanguageGerman && words.size() > 1) words.resize(1);
 
   bool pronunciationFound = false;
   std::string lastWord;
@@ -139,7 +136,7 @@ int PronunciationLineBuilder::Build(const std::string& phrase, const std::string
       return status;
     };
     int status = lookup(word);
-    if (IsMiss(status) && language != kGerman) {
+    if (IsMiss(status) && language != kLanguageGerman) {
       status = lookup(ToLowerCEPrefix(Trimmed(word), 4));
       const std::size_t hyphen = word.find('-');
       if (IsMiss(status) && hyphen != std::string::npos) {
@@ -157,7 +154,7 @@ int PronunciationLineBuilder::Build(const std::string& phrase, const std::string
       return 0;
     }
     std::string text = TextOf(status, value);
-    if (language == kEnglish && ToLowerCE(word) == "the" && i + 1 < words.size())
+    if (language == kLanguageEnglish && ToLowerCE(word) == "the" && i + 1 < words.size())
       text = EnglishArticle(words[i + 1]);
     if (text.empty())
       text = ToUpperCE(word);
@@ -173,7 +170,7 @@ int PronunciationLineBuilder::Build(const std::string& phrase, const std::string
   if (!line->empty()) {
     if (!pronunciationFound)
       line->clear();
-    else if (language == kGerman)
+    else if (language == kLanguageGerman)
       *line = GermanArticle(gender) + lastWord + " (" + *line + ")";
     else
       *line = "[" + *line + "]";

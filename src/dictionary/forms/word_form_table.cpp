@@ -5,13 +5,13 @@
 #include "dictionary/forms/text_pointer.h"
 #include "platform/folders.h"
 #include "platform/messages.h"
+#include "text/language.h"
 
 namespace vokra {
 namespace {
 
 constexpr int kMsgWordListNames = 2101;
 constexpr int kMsgEnglishWordList = 2103;
-constexpr int kEnglish = 2;
 
 std::string Trimmed(std::string_view text) {
   std::size_t begin = text.find_first_not_of(' ');
@@ -54,7 +54,7 @@ std::filesystem::path WordFormTable::Folder() const {
 bool WordFormTable::LoadWordForms(DbContext& context, int languageNumber) {
   damaged_.clear();
   if (LoadWordFormsNamed(context, MessageString(kMsgWordListNames + languageNumber))) return true;
-  if (languageNumber == kEnglish) return false;
+  if (languageNumber == kLanguageEnglish) return false;
   return LoadWordFormsNamed(context, MessageString(kMsgEnglishWordList));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "text/case_tables.h"
+#include "text/language.h"
 
 namespace vokra {
 
@@ -32,8 +33,8 @@ std::string JoinWords(const std::vector<std::string>& words, size_t count) {
 
 bool IsArticleOf(const std::string& word, int languageNumber) {
   const std::string lower = ToLowerCE(word);
-  if (languageNumber == 2) return lower == "a" || lower == "an" || lower == "the";
-  if (languageNumber == 3) return lower == "der" || lower == "die" || lower == "das";
+  if (languageNumber == kLanguageEnglish) return lower == "a" || lower == "an" || lower == "the";
+  if (languageNumber == kLanguageGerman) return lower == "der" || lower == "die" || lower == "das";
   return false;
 }
 

@@ -249,7 +249,7 @@ bool CDictEngine::OpenFiles(const std::string& requested) {
   clen_ = main_.fieldNumber("CLEN") > 0 ? DbField(main_, "CLEN") : DbField();
   loup_ = main_.fieldNumber("LOUP") > 0 ? DbField(main_, "LOUP") : DbField();
   labelEnabled_ = clen_.valid();
-  if (labelEnabled_ && (languageNumber_ == 2 || languageNumber_ == 4))
+  if (labelEnabled_ && (languageNumber_ == kLanguageEnglish || languageNumber_ == kLanguageRussian))
     labelEnabled_ = GetSetting(Setting::ClenEnabled) != 0;
   ReadSearchSettings();
   GoRecord(2);

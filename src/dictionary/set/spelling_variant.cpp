@@ -1,4 +1,5 @@
 #include "dictionary/set/spelling_variant.h"
+#include "text/language.h"
 
 namespace vokra {
 
@@ -16,9 +17,9 @@ std::string ReplaceAll(const std::string& text, const std::string& from, const s
 
 bool SpellingVariant(const std::string& text, int languageNumber, std::string* variant) {
   std::string one, other;
-  if (languageNumber == 3) {
+  if (languageNumber == kLanguageGerman) {
     one = "\xDF", other = "ss";
-  } else if (languageNumber == 4) {
+  } else if (languageNumber == kLanguageRussian) {
     one = "\xB8", other = "\xE5";
   } else {
     return false;
