@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/display_fonts.h"
-#include "app/list_colours.h"
+#include "session/list_colours.h"
 #include "app/qt_text.h"
 #include "widgets/small_dialog.h"
 

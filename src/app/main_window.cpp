@@ -21,7 +21,7 @@
 
 #include "app/command_icons.h"
 #include "app/index_rebuild_window.h"
-#include "app/list_display.h"
+#include "session/list_display.h"
 #include "app/main_window_capture.h"
 #include "app/main_window_searches.h"
 #include "app/main_window_keyboard.h"
@@ -33,7 +33,6 @@
 #include "app/window_rect.h"
 #include "app/word_list_view.h"
 #include "dictionary/set/dict_engine.h"
-#include "dictionary/set/list_word_pronunciation.h"
 #include "dictionary/forms/phonetic.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -136,6 +135,8 @@ void MainWindow::ShowDamagedFile(const std::string& path) {
 }
 
 bool MainWindow::SetOpen() const { return engine_.IsOpen(); }
+
+int MainWindow::Direction() const { return SetOpen() ? engine_.Direction() : options_.Direction(); }
 
 void MainWindow::BuildWidgets() {
   auto* central = new QWidget(this);
@@ -266,7 +267,7 @@ void MainWindow::UpdateTitle() {
   if (cut >= 0) title.truncate(cut);
   const QString home = Msg(29).left(3);
   const QString foreign = ToQString(languageCode_).left(3);
-  title += QStringLiteral(" (") + (options_.Direction() == 0 ? foreign + "->" + home : home + "->" + foreign) +
+  title += QStringLiteral(" (") + (Direction() == 0 ? foreign + "->" + home : home + "->" + foreign) +
            QStringLiteral(")");
   setWindowTitle(title);
 }
@@ -274,7 +275,7 @@ void MainWindow::UpdateTitle() {
 void MainWindow::ApplyFonts() {
   const QFont home = ToQFont(fonts_.Home());
   const QFont foreign = ToQFont(fonts_.FontOf(languageCode_));
-  const bool homeHeadwords = options_.Direction() == 1;
+  const bool homeHeadwords = Direction() == 1;
   input_->setFont(homeHeadwords ? home : foreign);
   list_->delegate()->SetFonts({homeHeadwords ? home : foreign, homeHeadwords ? foreign : home, home, foreign});
   const int height = std::max(QFontMetrics(home).height(), QFontMetrics(foreign).height()) + 2;
@@ -442,7 +443,7 @@ void MainWindow::SaveWindowSettings() {
 // ---- Typing, polling and look-ups --------------------------------------
 
 std::string MainWindow::CurrentInput() const {
-  return FromQString(input_->text(), CodePageOfSide(engine_.LanguageNumber(), options_.Direction() == 0));
+  return FromQString(input_->text(), CodePageOfSide(engine_.LanguageNumber(), Direction() == 0));
 }
 
 void MainWindow::OnInputEdited(const QString&) {
@@ -499,10 +500,9 @@ QString MainWindow::pronunciation() const { return pronunciation_->text(); }
 
 std::string MainWindow::SelectedPronunciationLine() const {
   if (!SetOpen()) return {};
-  return ListWordPronunciation(
-      engine_.Companions(),
-      SelectedText(options_.Direction() == 0 ? WordListModel::Headword : WordListModel::Translation),
-      SelectedText(WordListModel::Label));
+  const int row = list_->SelectedRow();
+  return row < model_.rowCount() ? RowPronunciationLine(engine_.Companions(), model_.Row(row), Direction())
+                                 : std::string();
 }
 
 void MainWindow::ShowSelectedEntry() {

@@ -11,12 +11,12 @@
 
 #include "app/command_table.h"
 #include "app/display_fonts.h"
-#include "app/list_colours.h"
-#include "app/lookup_history.h"
-#include "app/main_options.h"
+#include "session/list_colours.h"
+#include "session/lookup_history.h"
+#include "session/main_options.h"
 #include "app/window_rect.h"
 #include "app/word_list_model.h"
-#include "app/word_lookup.h"
+#include "session/word_lookup.h"
 
 class QLabel;
 class QLineEdit;
@@ -77,6 +77,10 @@ class MainWindow : public QMainWindow {
   void ShowDamagedFile(const std::string& path);
   CommandTable& commands() { return commands_; }
   MainOptions& options() { return options_; }
+  // The direction shown: the open set's, as the engine reports it (the
+  // options word stores it after every turn); without a set, the stored one
+  // the next set opens in.
+  int Direction() const;
   const LookupHistory& history() const { return history_; }
   LookupHistory& history() { return history_; }
   MainWindowSearches& searches() { return *searches_; }

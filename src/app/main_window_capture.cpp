@@ -151,7 +151,7 @@ void MainWindowCapture::CopyListItem(int commandId) {
   // 1000 copies the Czech side, 32906 the foreign side: which column that
   // is depends on the direction.
   const bool czech = commandId == 1000;
-  const int direction = window_.options().Direction();
+  const int direction = window_.Direction();
   const bool czechHeadwords = direction == 1;
   const int column = czech == czechHeadwords ? WordListModel::Headword : WordListModel::Translation;
   const int language = engine_.LanguageNumber();
@@ -170,7 +170,7 @@ void MainWindowCapture::CopyListItem(int commandId) {
 bool MainWindowCapture::CopyInputSelection(bool cut) {
   QLineEdit* input = window_.input();
   const int language = engine_.LanguageNumber();
-  if (window_.options().Direction() != 0 || !UsesRichCopy(language)) return false;
+  if (window_.Direction() != 0 || !UsesRichCopy(language)) return false;
   const std::string text = input->selectedText().toStdString();
   const QFont& font = window_.list()->delegate()->FontOf(WordListModel::Headword);
   copy_.CopyRichText(text, language, {font.family().toStdString(), font.pointSize()});

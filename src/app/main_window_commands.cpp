@@ -11,7 +11,7 @@
 
 #include "app/app_dialogs.h"
 #include "app/help_window.h"
-#include "app/list_display.h"
+#include "session/list_display.h"
 #include "app/main_window.h"
 #include "app/main_window_capture.h"
 #include "app/main_window_searches.h"
@@ -68,8 +68,8 @@ void MainWindow::BuildCommands() {
   c.Add({{32900, 126}, [this] { CopyListWordToInput(); }, open});
   c.Add({{32896, 130}, [this] { LookupTranslationOtherWay(); }, open});
   c.Add({{32897}, [this] { SetDirection(1 - engine_.Direction()); CopyListWordToInput(); }, open});
-  c.Add({{32838}, [this] { SetDirection(1); }, open, [this] { return options_.Direction() == 1; }, {}, 1});
-  c.Add({{32839}, [this] { SetDirection(0); }, open, [this] { return options_.Direction() == 0; }, {}, 1});
+  c.Add({{32838}, [this] { SetDirection(1); }, open, [this] { return Direction() == 1; }, {}, 1});
+  c.Add({{32839}, [this] { SetDirection(0); }, open, [this] { return Direction() == 0; }, {}, 1});
   for (const auto& [id, message] : kDictionaryCommands) {
     c.Add({{id}, [this, message = message] { SwitchDictionary(MessageString(message)); },
            [message = message] { return DataFileExists(MessageString(message)); },
@@ -195,7 +195,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::LookupTranslationOtherWay() {
   std::string word = CoreOf(SelectedText(WordListModel::Translation), LeadingSlash::Cuts);
   SetDirection(1 - engine_.Direction());
-  input_->setText(ToQString(word, CodePageOfSide(engine_.LanguageNumber(), options_.Direction() == 0)));
+  input_->setText(ToQString(word, CodePageOfSide(engine_.LanguageNumber(), Direction() == 0)));
   lookup_.PlainLookup(word, true, false);
   FillWordList();
   list_->SelectRow(0);
@@ -226,7 +226,7 @@ void MainWindow::ToggleHistoryPopup() {
     engine_.GoRecord(history_.At(i));
     std::string head;
     engine_.ReadPair(&head, nullptr, nullptr, nullptr);
-    historyPopup_->addItem(ToQString(TrimRight(head), CodePageOfSide(engine_.LanguageNumber(), options_.Direction() == 0)));
+    historyPopup_->addItem(ToQString(TrimRight(head), CodePageOfSide(engine_.LanguageNumber(), Direction() == 0)));
   }
   engine_.GoRecord(current);
   historyPopup_->setCurrentRow(0);

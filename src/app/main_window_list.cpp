@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "app/list_display.h"
+#include "session/list_display.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/word_list_view.h"
@@ -17,7 +17,7 @@ namespace vokra {
 
 void MainWindow::FillWordList() {
   const int selected = list_->SelectedRow();
-  const ListRules rules{GetSwitch(Setting::ToolsSwitch), GetSwitch(Setting::ToolsClen)};
+  const ListRules rules = StoredListRules();
   const QSignalBlocker block(list_->selectionModel());
   model_.Fill(engine_, list_->VisibleRows(), typeColours_, rules);
   list_->SelectRow(std::min(selected, model_.rowCount() - 1));
@@ -113,7 +113,7 @@ std::string MainWindow::SelectedText(int column) const {
 
 void MainWindow::CopyListWordToInput() {
   const std::string word = SelectedText(WordListModel::Headword);
-  input_->setText(ToQString(TrimRight(word), CodePageOfSide(engine_.LanguageNumber(), options_.Direction() == 0)));
+  input_->setText(ToQString(TrimRight(word), CodePageOfSide(engine_.LanguageNumber(), Direction() == 0)));
   input_->selectAll();
 }
 

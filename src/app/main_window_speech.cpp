@@ -74,13 +74,13 @@ int MainWindowSpeech::LanguageNumber() const { return engine_.LanguageNumber(); 
 
 std::string MainWindowSpeech::InputText() const {
   return FromQString(window_.input()->text(),
-                     CodePageOfSide(engine_.LanguageNumber(), window_.options().Direction() == 0));
+                     CodePageOfSide(engine_.LanguageNumber(), window_.Direction() == 0));
 }
 
 std::optional<std::string> MainWindowSpeech::SelectedForeignWord() {
   const int row = window_.list()->SelectedRow();
   if (row < 0 || row >= window_.model().rowCount()) return std::nullopt;
-  const int column = window_.options().Direction() == 1 ? WordListModel::Translation : WordListModel::Headword;
+  const int column = window_.Direction() == 1 ? WordListModel::Translation : WordListModel::Headword;
   return window_.model().Text(row, column);
 }
 

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/qt_text.h"
-#include "app/result_rows.h"
+#include "session/result_rows.h"
 #include "app/window_rect.h"
 #include "app/word_list_view.h"
 #include "platform/settings/settings_keys.h"
@@ -138,7 +138,7 @@ bool ResultsWindow::Run() {
 
 void ResultsWindow::Fill() {
   static const std::vector<ResultRow> kNone;
-  const ListRules rules{GetSwitch(Setting::ToolsSwitch), GetSwitch(Setting::ToolsClen)};
+  const ListRules rules = StoredListRules();
   std::vector<WordListRow> shown =
       ShownResultRows(rows_ ? *rows_ : kNone, look_.limit, colours_, rules, look_.languageNumber);
   if (look_.style) model_.SetRows(std::move(shown), *look_.style);

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/list_colours.h"
+#include "session/list_colours.h"
 #include "app/word_list_model.h"
 #include "dictionary/set/list_search.h"
 #include "trainer/pair_export.h"

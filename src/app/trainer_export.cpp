@@ -16,7 +16,7 @@ namespace vokra {
 
 void MainWindow::AddSelectedToTrainer() {
   if (!SetOpen()) return;
-  const bool foreignHeadwords = options_.Direction() == 0;
+  const bool foreignHeadwords = Direction() == 0;
   TrainerRequest request;
   request.languageNumber = engine_.LanguageNumber();
   request.selection.foreignWord =

@@ -3,7 +3,7 @@
 #include <QCursor>
 #include <QLabel>
 
-#include "app/list_colours.h"
+#include "session/list_colours.h"
 #include "app/qt_text.h"
 #include "app/word_list_model.h"
 #include "app/word_list_view.h"

@@ -1,47 +1,13 @@
 #include "app/word_list_model.h"
 
-#include "app/list_display.h"
 #include "app/qt_text.h"
 #include "dictionary/set/dict_engine.h"
 #include "text/text_helpers.h"
 
 namespace vokra {
 namespace {
-constexpr int kColouredRows = 200;
-
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 }  // namespace
-
-std::vector<WordListRow> ReadWordListRows(CDictEngine& engine, int rows, const TypeColours& colours,
-                                          const ListRules& rules) {
-  std::vector<WordListRow> list;
-  if (!engine.IsOpen() || rows < 1) {
-    list.emplace_back();
-    return list;
-  }
-  engine.Skip(0);
-  const long top = engine.CurrentRecord();
-  WordPair pair;
-  for (int row = 0; row < rows; ++row) {
-    if (!engine.ReadPair(&pair)) break;
-    WordListRow shown;
-    shown.headword = TrimRight(pair.headword);
-    shown.translation = TrimRight(pair.translation);
-    shown.storedType = TrimRight(pair.type);
-    shown.type = TrimRight(DisplayType(pair.type, rules.toolsSwitch));
-    shown.label = TrimRight(DisplayLabel(pair.label, engine.LanguageNumber(), rules.clenSwitch));
-    shown.record = engine.CurrentRecord();
-    if (row < kColouredRows && !shown.type.empty()) {
-      shown.coloured = true;
-      shown.typeColour = colours.Of(shown.type);
-    }
-    list.push_back(std::move(shown));
-    if (engine.Skip(1) == 0) break;
-  }
-  engine.GoRecord(top);
-  if (list.empty()) list.emplace_back();
-  return list;
-}
 
 void WordListModel::Fill(CDictEngine& engine, int rows, const TypeColours& colours,
                          const ListRules& rules) {

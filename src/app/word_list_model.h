@@ -8,30 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/list_colours.h"
+#include "session/list_rows.h"
 
 namespace vokra {
 
 class CDictEngine;
-
-// One row as the list shows it (type and label after the display rules).
-struct WordListRow {
-  std::string headword, translation, type, label;
-  std::string storedType;  // the type as the dictionary holds it
-  long record = 0;
-  bool coloured = false;  // among the first 200 rows with a type
-  Colour typeColour = 0;
-};
-
-struct ListRules {
-  bool toolsSwitch = false;  // "Tools" "Tools" = "1": punctuation types shown
-  bool clenSwitch = false;   // "Tools" "Clen" = "1": whole labels shown
-};
-
-// Reads up to `rows` pairs from the current record on and goes back to it.
-// No open set gives one blank row.
-std::vector<WordListRow> ReadWordListRows(CDictEngine& engine, int rows, const TypeColours& colours,
-                                          const ListRules& rules);
 
 class WordListModel : public QAbstractTableModel {
   Q_OBJECT

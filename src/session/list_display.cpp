@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "text/case_tables.h"
+#include "text/language.h"
 #include "text/text_helpers.h"
 #include "text/thumb_index.h"
 
@@ -19,7 +20,7 @@ std::string DisplayType(const std::string& type, bool toolsSwitch) {
 }
 
 std::string DisplayLabel(const std::string& label, int languageNumber, bool clenSwitch) {
-  if (languageNumber == 2 || languageNumber == 4 || clenSwitch || label.empty()) return label;
+  if (languageNumber == kLanguageEnglish || languageNumber == kLanguageRussian || clenSwitch || label.empty()) return label;
   if (std::strchr("resmf", label[0]) != nullptr) return label.substr(0, 1);
   return {};
 }

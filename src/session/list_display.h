@@ -9,7 +9,7 @@ namespace vokra {
 // and (unless the "Tools" switch is on) for types starting with "@", ";",
 // ":" or a character from "!" to "/".
 std::string DisplayType(const std::string& type, bool toolsSwitch);
-// The label column's text: for languages other than numbers 2 and 4, unless
+// The label column's text: for languages other than English and Russian, unless
 // the "Clen" switch is on, only a first character from "resmf" is shown.
 std::string DisplayLabel(const std::string& label, int languageNumber, bool clenSwitch);
 

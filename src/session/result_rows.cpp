@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "text/case_tables.h"
+#include "text/language.h"
 
 namespace vokra {
 namespace {
@@ -26,7 +27,7 @@ std::string ResultDisplayType(const std::string& type, bool toolsSwitch) {
 }
 
 std::string ResultDisplayLabel(const std::string& label, int languageNumber, bool clenSwitch) {
-  if (languageNumber == 2 || clenSwitch || label.empty()) return label;
+  if (languageNumber == kLanguageEnglish || clenSwitch || label.empty()) return label;
   if (std::strchr("resmf", label[0]) != nullptr) return label.substr(0, 1);
   return {};
 }

@@ -1,10 +1,10 @@
 #include "session/word_lookup.h"
 
+#include "dictionary/set/dict_engine.h"
+#include "dictionary/set/plain_lookup.h"
 #include "session/list_display.h"
 #include "session/lookup_history.h"
 #include "session/main_options.h"
-#include "dictionary/set/dict_engine.h"
-#include "dictionary/set/plain_lookup.h"
 #include "text/alphabet.h"
 #include "text/case_tables.h"
 #include "text/text_helpers.h"

@@ -5,12 +5,12 @@
 
 #include "app/command_line.h"
 #include "app/font_text.h"
-#include "app/list_display.h"
-#include "app/lookup_history.h"
-#include "app/main_options.h"
+#include "session/list_display.h"
+#include "session/lookup_history.h"
+#include "session/main_options.h"
 #include "app/ui_language.h"
 #include "app/window_rect.h"
-#include "app/word_lookup.h"
+#include "session/word_lookup.h"
 #include "platform/profile.h"
 #include "support/fixtures.h"
 

@@ -19,7 +19,7 @@
 #include "app/main_window.h"
 #include "app/main_window_searches.h"
 #include "app/progress_window.h"
-#include "app/result_rows.h"
+#include "session/result_rows.h"
 #include "app/results_window.h"
 #include "app/word_list_view.h"
 #include "app/word_type_dialog.h"

@@ -21,7 +21,7 @@
 
 #include "app/font_text.h"
 #include "app/results_window.h"
-#include "app/list_colours.h"
+#include "session/list_colours.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/type_tip.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "app/app_startup.h"
-#include "app/lookup_history.h"
-#include "app/main_options.h"
+#include "session/lookup_history.h"
+#include "session/main_options.h"
 #include "app/word_list_model.h"
-#include "app/word_lookup.h"
+#include "session/word_lookup.h"
 #include "dictionary/dict_test_set.h"
 #include "keyboard/keyboard_settings.h"
 #include "keyboard/system_layouts.h"

@@ -6,13 +6,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dictionary/dict_test_set.h"
+#include "dictionary/forms/phonetic.h"
+#include "grammar_writer.h"
+#include "session/list_rows.h"
+#include "session/lookup_history.h"
+#include "session/main_options.h"
+#include "session/word_lookup.h"
 #include "storage/db_table.h"
 #include "support/child_process.h"
 #include "support/fixtures.h"
@@ -349,6 +357,79 @@ TEST_F(CliTest, TrainerAddsThePairReachedAndExportsRows) {
   run = Run({"trainer", "export", "csv", set_, "--out", (dir_ / "no" / "x.csv").string(), "dog"});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace vokra
+
+namespace vokra {
+namespace {
+
+// The window's input box and vokra-cli look words up through the same
+// session: the same words give the same rows and pronunciation lines. The
+// German set's labels are shortened by the list ("r Pl." is shown "r"), and
+// the pronunciation line's article follows the label as shown.
+TEST_F(CliTest, LookupShowsWhatTheWindowsSessionShows) {
+  const std::filesystem::path folder = dir_ / "de";
+  std::filesystem::create_directories(folder);
+  test::SetShape shape;
+  shape.name = "DECZ";
+  test::EngineEnvironment environment(dir_.path());
+  const std::string set = test::CreateSet(folder, shape);
+  const std::vector<std::string> words = {"Hund", "Katze", "Haus"};
+  {
+    CDictEngine engine;
+    ASSERT_TRUE(engine.OpenSet("DE", set, 0, 0));
+    ASSERT_GT(test::AddPair(engine, "Hund", "pes", "n", "r Pl."), 0);
+    ASSERT_GT(test::AddPair(engine, "Katze", "ko\x9Aka", "n", "e"), 0);
+    ASSERT_GT(test::AddPair(engine, "Haus", "d\xF9m", "n", "s"), 0);
+  }
+  const make::GrammarWriteResult written = make::WriteGrammarTable(
+      make::GrammarFilesIn(folder.string(), "DE"), words,
+      [](const std::string& word) { return word == "Hund" ? "hunt" : word == "Katze" ? "katse" : "haus"; }, {});
+  ASSERT_EQ(written.rows, 3);
+
+  struct Case {
+    std::string typed;  // UTF-8
+    bool bothDirections;
+  };
+  const Case cases[] = {{"Hund", false}, {"Katze", false}, {"Hau", false}, {"kočka", true}, {"dům", true}};
+  for (const Case& c : cases) {
+    CDictEngine engine;
+    ASSERT_TRUE(engine.OpenSet("DE", set, 0, 0));
+    MainOptions options;
+    options.Set(MainOption::BothDirections, c.bothDirections);
+    LookupHistory history;
+    const bool czech = c.typed != "Hund" && c.typed != "Katze" && c.typed != "Hau";
+    const LookupResult result =
+        WordLookup(engine, options, history).LookupInput(FromUtf8(c.typed, CodePage::Cp1250), true);
+    const std::vector<WordListRow> rows = ReadWordListRows(engine, 3, TypeColours{}, StoredListRules());
+    const std::string line = RowPronunciationLine(engine.Companions(), rows.front(), engine.Direction());
+    std::string expected = "found\t" + std::string(result.found ? "1" : "0") + "\n";
+    if (result.directionChanged) expected += "direction\t" + std::to_string(engine.Direction()) + "\n";
+    for (const WordListRow& row : rows)
+      expected += std::to_string(row.record) + "\t" + ToUtf8(row.headword, CodePage::Cp1250) + "\t" +
+                  ToUtf8(row.translation, CodePage::Cp1250) + "\t";
+    expected += "pronunciation\t" + PhoneticToIpa(line, CodePage::Cp1250) + "\n";
+
+    std::vector<std::string> args = {"lookup", set, "--rows", "3", c.typed};
+    if (c.bothDirections) args.insert(args.begin() + 2, "--both-directions");
+    const CliRun run = Run(args);
+    ASSERT_EQ(run.status, 0) << c.typed << ": " << run.err;
+    // The rows' type and label columns are the stored ones: compared up to
+    // the translation.
+    std::string shown;
+    std::istringstream lines(run.out);
+    for (std::string text; std::getline(lines, text);) {
+      const size_t third = text.find('\t', text.find('\t', text.find('\t') + 1) + 1);
+      const bool row = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
+      shown += row ? text.substr(0, third + 1) : text + "\n";
+    }
+    EXPECT_EQ(shown, expected) << c.typed;
+    EXPECT_EQ(result.directionChanged, czech) << c.typed;
+    // "r Pl." is shown "r": the line names the article.
+    if (c.typed == "Hund") EXPECT_NE(run.out.find("\npronunciation\t der Hund ("), std::string::npos) << run.out;
+  }
 }
 
 }  // namespace

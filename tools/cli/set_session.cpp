@@ -41,6 +41,8 @@ bool ParseSetArguments(const std::vector<std::string>& args, SetArguments* parse
       parsed->raw = true;
     } else if (a == "--base-word") {
       parsed->baseWord = true;
+    } else if (a == "--both-directions") {
+      parsed->bothDirections = true;
     } else if (a == "--direction") {
       const std::string* v = value("--direction");
       if (!v) return false;

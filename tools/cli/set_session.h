@@ -16,6 +16,7 @@ struct SetArguments {
   bool raw = false;
   long rows = 10;
   bool baseWord = false;
+  bool bothDirections = false;
   std::vector<std::string> words;  // the remaining arguments
 };
 
