@@ -170,4 +170,6 @@ SpellDictionary* SharedSpellDictionary(const SpellingFiles& files, CodePage cp) 
   return (loaded[key] = std::move(dictionary)).get();
 }
 
+void ForgetSpellDictionaries() { LoadedDictionaries().clear(); }
+
 }  // namespace vokra
