@@ -170,6 +170,4 @@ SpellDictionary* SharedSpellDictionary(const SpellingFiles& files, CodePage cp) 
   return (loaded[key] = std::move(dictionary)).get();
 }
 
-void ForgetSpellDictionaries() { LoadedDictionaries().clear(); }
-
 }  // namespace vokra

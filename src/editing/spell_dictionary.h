@@ -72,7 +72,5 @@ std::optional<std::filesystem::path> UnusableSpellingFile(const std::filesystem:
 // ends and a dictionary is read once. Null when it cannot be loaded (tried
 // again next time).
 SpellDictionary* SharedSpellDictionary(const SpellingFiles& files, CodePage cp);
-// Forgets the loaded dictionaries (tests that change a dictionary's files).
-void ForgetSpellDictionaries();
 
 }  // namespace vokra
