@@ -132,7 +132,7 @@ TEST(PairEditingFullDisk, ChangesTheDiskCannotTakeSaySoAndChangeNothing) {
     int n = 0;
     host.edit = [&](EditorFields* f) {
       (*f)[EditorFields::Headword] = "tomcat" + std::to_string(n);
-      (*f)[EditorFields::Translation] = "kocour, samec ko\xE8ky a jin\xFDch ko\xE8kovit\xFDch \xB9elem " + std::to_string(n);
+      (*f)[EditorFields::Translation] = "kocour, samec ko\xE8ky a jin\xFD" "ch ko\xE8kovit\xFD" "ch \xB9" "elem " + std::to_string(n);
     };
     // New pairs until the disk takes no more.
     for (n = 0; n < 3000 && host.messages.empty(); ++n) editing.NewPair({cat, 0, cat}, false);
@@ -146,7 +146,7 @@ TEST(PairEditingFullDisk, ChangesTheDiskCannotTakeSaySoAndChangeNothing) {
       engine.ReadPair(&pair);
       const std::string headword = test::TrimmedRight(pair.headword);
       if (headword.rfind("tomcat", 0) == 0 &&
-          test::TrimmedRight(pair.translation) != "kocour, samec ko\xE8ky a jin\xFDch ko\xE8kovit\xFDch \xB9elem " + headword.substr(6))
+          test::TrimmedRight(pair.translation) != "kocour, samec ko\xE8ky a jin\xFD" "ch ko\xE8kovit\xFD" "ch \xB9" "elem " + headword.substr(6))
         return 15;
     } while (engine.Skip(1));
     return 0;
