@@ -171,29 +171,29 @@ void Program(QPainter& p) {
   p.drawArc(QRectF(9, 3, 6, 4), 20 * 16, 140 * 16);
 }
 
-Drawing DrawingOf(int commandId) {
-  switch (commandId) {
-    case 121: case 32848: return LookUp;
-    case 130: case 32896: return TranslationOtherWay;
-    case 32897: return SwitchDirection;
-    case 32939: return History;
-    case 122: case 57643: return Undo;
-    case 119: case 57635: return Cut;
-    case 120: case 57634: return Copy;
-    case 126: case 32900: return ListWordToInput;
-    case 131: case 32849: return GeneratedList;
-    case 134: case 32869: return ListSearch;
-    case 32877: return PhraseSearch;
-    case 32850: return SearchAsYouType;
-    case 135: case 32889: return BothDirections;
-    case 32853: return AlwaysOnTop;
-    case 123: case 32841: return NewPair;
-    case 124: case 32840: return EditPair;
-    case 125: case 32842: return DeletePair;
-    case 57670: return Help;
-    case 232: return Program;
-    default: return nullptr;
+Drawing DrawingOf(CommandPicture picture) {
+  switch (picture) {
+    case CommandPicture::LookUp: return LookUp;
+    case CommandPicture::TranslationOtherWay: return TranslationOtherWay;
+    case CommandPicture::SwitchDirection: return SwitchDirection;
+    case CommandPicture::History: return History;
+    case CommandPicture::Undo: return Undo;
+    case CommandPicture::Cut: return Cut;
+    case CommandPicture::Copy: return Copy;
+    case CommandPicture::ListWordToInput: return ListWordToInput;
+    case CommandPicture::GeneratedList: return GeneratedList;
+    case CommandPicture::ListSearch: return ListSearch;
+    case CommandPicture::PhraseSearch: return PhraseSearch;
+    case CommandPicture::SearchAsYouType: return SearchAsYouType;
+    case CommandPicture::BothDirections: return BothDirections;
+    case CommandPicture::AlwaysOnTop: return AlwaysOnTop;
+    case CommandPicture::NewPair: return NewPair;
+    case CommandPicture::EditPair: return EditPair;
+    case CommandPicture::DeletePair: return DeletePair;
+    case CommandPicture::Help: return Help;
+    case CommandPicture::None: return nullptr;
   }
+  return nullptr;
 }
 
 class DrawnIcon : public QIconEngine {
@@ -233,11 +233,11 @@ class DrawnIcon : public QIconEngine {
 
 }  // namespace
 
-QIcon CommandIcon(int commandId) {
-  const Drawing drawing = DrawingOf(commandId);
-  return drawing ? QIcon(new DrawnIcon(drawing, commandId == 232)) : QIcon();
+QIcon CommandIcon(CommandPicture picture) {
+  const Drawing drawing = DrawingOf(picture);
+  return drawing ? QIcon(new DrawnIcon(drawing, false)) : QIcon();
 }
 
-QIcon ProgramIcon() { return CommandIcon(232); }
+QIcon ProgramIcon() { return QIcon(new DrawnIcon(Program, true)); }
 
 }  // namespace vokra

@@ -6,8 +6,31 @@
 
 namespace vokra {
 
-// The picture of a command; an empty icon for commands without one.
-QIcon CommandIcon(int commandId);
+// The pictures there are, each drawn by a function of its name.
+enum class CommandPicture {
+  None,
+  LookUp,
+  TranslationOtherWay,
+  SwitchDirection,
+  History,
+  Undo,
+  Cut,
+  Copy,
+  ListWordToInput,
+  GeneratedList,
+  ListSearch,
+  PhraseSearch,
+  SearchAsYouType,
+  BothDirections,
+  AlwaysOnTop,
+  NewPair,
+  EditPair,
+  DeletePair,
+  Help,
+};
+
+// A command's picture; an empty icon for CommandPicture::None.
+QIcon CommandIcon(CommandPicture picture);
 // The program's picture (the book with the V), for the window and the
 // picture button beside the input box.
 QIcon ProgramIcon();

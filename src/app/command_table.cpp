@@ -1,91 +1,114 @@
 #include "app/command_table.h"
 
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QWidget>
 
-#include "app/command_icons.h"
+#include "app/menu_layout.h"
 #include "app/qt_text.h"
 
 namespace vokra {
+namespace {
 
-void CommandTable::Add(const CommandDefinition& definition) {
-  QString text;
-  for (int id : definition.ids) {
-    text = Msg(id);
-    if (!text.isEmpty()) break;
-  }
-  auto* action = new QAction(text, owner_);
-  action->setObjectName(QStringLiteral("command%1").arg(definition.ids.front()));
-  for (int id : definition.ids) {
-    const QIcon icon = CommandIcon(id);
-    if (icon.isNull()) continue;
-    action->setIcon(icon);
-    break;
-  }
-  if (!definition.shortcut.isEmpty()) {
-    action->setShortcut(definition.shortcut);
+// The key an input-box key event stands for: keypad Enter is Return, and
+// Return counts Ctrl alone among the modifiers (Shift+Return looks up as
+// Return does).
+QKeyCombination InputKeyOf(const QKeyEvent& key) {
+  const Qt::Key code = key.key() == Qt::Key_Enter ? Qt::Key_Return : static_cast<Qt::Key>(key.key());
+  Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  if (code == Qt::Key_Return) modifiers &= Qt::ControlModifier;
+  return QKeyCombination(modifiers, code);
+}
+
+}  // namespace
+
+void CommandTable::Add(Command command) {
+  auto* action = new QAction(Msg(command.text ? command.text : Number(command.id)), owner_);
+  action->setObjectName(QStringLiteral("command%1").arg(Number(command.id)));
+  if (command.picture != CommandPicture::None) action->setIcon(CommandIcon(command.picture));
+  if (!command.shortcut.isEmpty()) {
+    action->setShortcut(command.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     owner_->addAction(action);
   }
-  action->setCheckable(static_cast<bool>(definition.checked));
-  if (definition.group != 0) {
-    QActionGroup*& group = groups_[definition.group];
+  action->setCheckable(static_cast<bool>(command.checked));
+  if (command.radioGroup != 0) {
+    QActionGroup*& group = radioGroups_[command.radioGroup];
     if (!group) group = new QActionGroup(owner_);
     group->addAction(action);
   }
-  if (definition.run)
-    QObject::connect(action, &QAction::triggered, owner_, [this, id = definition.ids.front()] { Run(id); });
-  action->setEnabled(static_cast<bool>(definition.run));
-  const size_t index = entries_.size();
-  entries_.push_back({action, definition});
-  for (int id : definition.ids) actions_[id] = index;
+  QObject::connect(action, &QAction::triggered, owner_, [this, id = command.id] { Run(id); });
+  index_[command.id] = entries_.size();
+  entries_.push_back({action, std::move(command)});
 }
 
-QAction* CommandTable::Action(int id) const {
-  auto it = actions_.find(id);
-  return it == actions_.end() ? nullptr : entries_[it->second].action;
+const CommandTable::Entry* CommandTable::Find(CommandId id) const {
+  auto it = index_.find(id);
+  return it == index_.end() ? nullptr : &entries_[it->second];
 }
 
-void CommandTable::Run(int id) {
-  auto it = actions_.find(id);
-  if (it == actions_.end() || suspended_) return;
-  Entry& entry = entries_[it->second];
-  if (!entry.definition.run || (entry.definition.enabled && !entry.definition.enabled())) return;
-  entry.definition.run();
+QAction* CommandTable::Action(CommandId id) const {
+  const Entry* entry = Find(id);
+  return entry ? entry->action : nullptr;
+}
+
+void CommandTable::Run(CommandId id) {
+  const Entry* entry = Find(id);
+  if (!entry || suspended_) return;
+  const Command& command = entry->command;
+  if (!command.run || (command.enabled && !command.enabled())) return;
+  command.run();
   UpdateStates();
 }
 
-void CommandTable::FillMenu(QMenu* menu, const std::vector<int>& ids,
-                            const std::map<int, std::vector<int>>& submenus) const {
-  for (int id : ids) {
-    if (id == 0) {
+bool CommandTable::RunInputKey(const QKeyEvent& key) {
+  const QKeyCombination pressed = InputKeyOf(key);
+  for (const Entry& entry : entries_) {
+    for (const QKeySequence& keys : entry.command.inputKeys) {
+      if (keys.count() != 1 || keys[0] != pressed) continue;
+      Run(entry.command.id);
+      return true;
+    }
+  }
+  return false;
+}
+
+void CommandTable::FillMenuBar(QMenuBar* bar) const {
+  for (const MenuLayout& layout : MenuBarLayout()) {
+    QMenu* menu = bar->addMenu(Msg(layout.title));
+    FillMenu(menu, layout.title);
+  }
+}
+
+void CommandTable::FillMenu(QMenu* menu, int title) const {
+  menu->setObjectName(QStringLiteral("menu%1").arg(title));
+  for (const MenuPart& part : MenuLayoutOf(title).parts) {
+    if (part.submenu != 0) {
+      FillMenu(menu->addMenu(Msg(part.submenu)), part.submenu);
+    } else if (part.group == MenuGroup::None) {
       menu->addSeparator();
-    } else if (id < 0) {
-      const auto items = submenus.find(id);
-      if (items == submenus.end()) continue;
-      QMenu* submenu = menu->addMenu(Msg(-id));
-      submenu->setObjectName(QStringLiteral("menu%1").arg(-id));
-      FillMenu(submenu, items->second, submenus);
-    } else if (QAction* action = Action(id)) {
-      menu->addAction(action);
+    } else {
+      for (const Entry& entry : entries_)
+        if (entry.command.group == part.group && entry.command.listed) menu->addAction(entry.action);
     }
   }
 }
 
-void CommandTable::FillToolBar(QToolBar* bar, const std::vector<int>& ids) const {
-  for (int id : ids) {
-    if (id == 0) bar->addSeparator();
+void CommandTable::FillToolBar(QToolBar* bar, const std::vector<CommandId>& ids) const {
+  for (CommandId id : ids) {
+    if (id == CommandId{}) bar->addSeparator();
     else if (QAction* action = Action(id)) bar->addAction(action);
   }
 }
 
 void CommandTable::UpdateStates() {
   for (Entry& entry : entries_) {
-    const CommandDefinition& d = entry.definition;
-    entry.action->setEnabled(d.run && (!d.enabled || d.enabled()));
-    if (d.checked) {
-      const bool on = d.checked();
+    const Command& c = entry.command;
+    entry.action->setEnabled(c.run && (!c.enabled || c.enabled()));
+    if (c.checked) {
+      const bool on = c.checked();
       if (entry.action->isChecked() != on) entry.action->setChecked(on);
     }
   }

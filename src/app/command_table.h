@@ -1,8 +1,17 @@
 #pragma once
-// One table of every command of the menus, tool bars and accelerators. A
-// command is registered once under all its identifiers, with the message
-// string of its text, a shortcut, its action and its state; menus and tool
-// bars are lists of identifiers that the table turns into the same QAction.
+// One table of every command of the menus, tool bars and keys. Each command
+// is declared once, with designated initializers, by the part of the window
+// it belongs to:
+//
+//   commands.Add({.id = CommandId::SearchList,
+//                 .picture = CommandPicture::ListSearch,
+//                 .shortcut = QKeySequence::Find,
+//                 .group = MenuGroup::SearchLists,
+//                 .run = [this] { SearchList(); },
+//                 .enabled = open});
+//
+// The table turns the declaration into one QAction; the menus are built from
+// the groups (menu_layout.h) and the tool bars from lists of names.
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
@@ -10,56 +19,69 @@
 #include <map>
 #include <vector>
 
+#include "app/command_icons.h"
+#include "app/command_id.h"
+
+class QKeyEvent;
 class QMenu;
+class QMenuBar;
 class QToolBar;
 class QWidget;
 
 namespace vokra {
 
-struct CommandDefinition {
-  CommandDefinition(std::vector<int> ids_, std::function<void()> run_, std::function<bool()> enabled_ = {},
-                    std::function<bool()> checked_ = {}, QKeySequence shortcut_ = {}, int group_ = 0)
-      : ids(std::move(ids_)), run(std::move(run_)), enabled(std::move(enabled_)), checked(std::move(checked_)),
-        shortcut(std::move(shortcut_)), group(group_) {}
-  std::vector<int> ids;         // the first with a message string names the text
-  std::function<void()> run;    // empty: a command of a later feature, always disabled
-  std::function<bool()> enabled;  // empty: enabled whenever it can run
-  std::function<bool()> checked;  // non-empty: a check mark (or radio) command
+struct Command {
+  CommandId id;
+  // The catalog number of the text, when it is not the id's own.
+  int text = 0;
+  CommandPicture picture = CommandPicture::None;
+  // A shortcut of the whole window, shown in the menu.
   QKeySequence shortcut;
-  int group = 0;                // radio group number (0: none)
+  // Keys that run the command while the input box has the focus (not shown).
+  std::vector<QKeySequence> inputKeys;
+  MenuGroup group = MenuGroup::None;
+  // False keeps the command out of its menu group (a set not installed).
+  bool listed = true;
+  std::function<void()> run;
+  std::function<bool()> enabled;  // empty: always enabled
+  std::function<bool()> checked;  // non-empty: a check mark (or radio) command
+  int radioGroup = 0;             // commands of one number > 0 are radio items
 };
 
 class CommandTable {
  public:
   explicit CommandTable(QWidget* owner) : owner_(owner) {}
 
-  void Add(const CommandDefinition& definition);
-  QAction* Action(int id) const;
-  bool Has(int id) const { return actions_.count(id) != 0; }
+  void Add(Command command);
+  QAction* Action(CommandId id) const;
   // Runs a command as if chosen (nothing when disabled or suspended).
-  void Run(int id);
+  void Run(CommandId id);
+  // Runs the command the input box's key stands for; false when none does.
+  bool RunInputKey(const QKeyEvent& key);
   // While suspended (a wait that keeps the events flowing), chosen
   // commands are dropped.
   void SetSuspended(bool suspended) { suspended_ = suspended; }
   bool Suspended() const { return suspended_; }
 
-  // A menu from a list of identifiers; 0 is a separator, -N a sub-menu
-  // titled with message string N holding the commands `submenus` lists under -N.
-  void FillMenu(QMenu* menu, const std::vector<int>& ids,
-                const std::map<int, std::vector<int>>& submenus = {}) const;
-  void FillToolBar(QToolBar* bar, const std::vector<int>& ids) const;
+  // The menus of the menu bar, from the groups' commands in order.
+  void FillMenuBar(QMenuBar* bar) const;
+  // A tool bar of commands; CommandId{} stands for a separator.
+  void FillToolBar(QToolBar* bar, const std::vector<CommandId>& ids) const;
   // Re-reads every command's enabled and checked state.
   void UpdateStates();
 
  private:
   struct Entry {
     QAction* action = nullptr;
-    CommandDefinition definition;
+    Command command;
   };
+  void FillMenu(QMenu* menu, int title) const;
+  const Entry* Find(CommandId id) const;
+
   QWidget* owner_;
   std::vector<Entry> entries_;
-  std::map<int, size_t> actions_;
-  std::map<int, QActionGroup*> groups_;
+  std::map<CommandId, size_t> index_;
+  std::map<int, QActionGroup*> radioGroups_;
   bool suspended_ = false;
 };
 

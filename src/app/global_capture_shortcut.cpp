@@ -63,7 +63,9 @@ GlobalCaptureShortcut::GlobalCaptureShortcut(QWidget* window, std::function<void
 GlobalCaptureShortcut::~GlobalCaptureShortcut() = default;
 
 void GlobalCaptureShortcut::AddCommands(CommandTable& commands) {
-  commands.Add({{kCommand}, [this] { RunDialog(); }});
+  commands.Add({.id = CommandId::GlobalCaptureShortcut,
+                .group = MenuGroup::OptionsClipboard,
+                .run = [this] { RunDialog(); }});
 }
 
 void GlobalCaptureShortcut::Started() {

@@ -20,7 +20,6 @@ class X11GlobalShortcut;
 
 class GlobalCaptureShortcut : public QObject {
  public:
-  static constexpr int kCommand = 450110;
   // The combination offered the first time.
   static constexpr char kDefaultKeys[] = "Ctrl+Alt+W";
 

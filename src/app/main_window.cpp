@@ -161,7 +161,7 @@ void MainWindow::BuildWidgets() {
   pictureButton_->setAccessibleName(Msg(61234));
   pictureButton_->setMaximumWidth(kPictureButtonWidth);
   pictureButton_->setFocusPolicy(Qt::NoFocus);
-  connect(pictureButton_, &QToolButton::clicked, this, [this] { commands_.Run(32856); });
+  connect(pictureButton_, &QToolButton::clicked, this, [this] { commands_.Run(CommandId::About); });
   auto* inputRow = new QHBoxLayout;
   inputRow->setSpacing(2);
   inputRow->addWidget(input_, 1);
@@ -203,7 +203,7 @@ void MainWindow::BuildWidgets() {
 
   connect(list_, &WordListView::ScrollRequested, this, &MainWindow::ScrollBy);
   connect(list_, &WordListView::MoveRequested, this, [this](int direction) {
-    commands_.Run(direction < 0 ? 32845 : 32846);
+    commands_.Run(direction < 0 ? CommandId::MovePairUp : CommandId::MovePairDown);
   });
   connect(list_, &WordListView::KeyPressed, this, [this] { selectionChanged_ = true; });
   connect(list_, &WordListView::Resized, this, [this] {
@@ -519,8 +519,6 @@ void MainWindow::ShowSelectedEntry() {
   ShowInPane(pronunciation_, shown);
 }
 
-void MainWindow::OnEnter() { commands_.Run(32848); }
-
 void MainWindow::OnEscape() {
   if (historyPopup_ && historyPopup_->isVisible()) return historyPopup_->hide();
   if (options_.On(MainOption::EscapeMinimizes)) return showMinimized();
@@ -541,11 +539,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == input_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      if (key->modifiers() & Qt::ControlModifier) commands_.Run(32849);
-      else OnEnter();
-      return true;
-    }
+    if (commands_.RunInputKey(*key)) return true;
     if (key->key() == Qt::Key_Escape) {
       OnEscape();
       return true;

@@ -108,7 +108,7 @@ class MainWindow : public QMainWindow {
   // Construction.
   void BuildWidgets();
   void BuildCommands();
-  void AddOptionCommand(std::vector<int> ids, MainOption option, std::function<void()> after = {});
+  void AddOptionCommand(Command command, MainOption option, std::function<void()> after = {});
   void BuildMenus();
   void ReadPlacement();
   void OpenCurrentSet();
@@ -142,7 +142,6 @@ class MainWindow : public QMainWindow {
   void Poll();
   void RestartPoll();
   void CommitHistoryCandidate();
-  void OnEnter();
   void OnEscape();
   void FinishLookup(const LookupResult& result);
   void ShowNotFoundNotice();
@@ -159,7 +158,7 @@ class MainWindow : public QMainWindow {
   void OpenTypeColourDialog();
   void ShowHelp();
   void ShowAbout();
-  void AddSelectedToTrainer();  // commands 182, 32905 (trainer_export.cpp)
+  void AddSelectedToTrainer();  // (trainer_export.cpp)
   void ExportSelectedPair(ExportFormat format);  // "Export to CSV/Anki" (trainer_export.cpp)
   std::string CurrentInput() const;
 

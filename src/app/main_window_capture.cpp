@@ -41,35 +41,49 @@ MainWindowCapture::~MainWindowCapture() = default;
 void MainWindowCapture::AddCommands(CommandTable& commands) {
   auto open = [this] { return engine_.IsOpen(); };
   QLineEdit* input = window_.input();
-  commands.Add({{57637}, [this] { PasteCommand(); }});
-  commands.Add({{57635, 119}, [this, input] {
+  commands.Add({.id = CommandId::Cut, .picture = CommandPicture::Cut, .group = MenuGroup::EditClipboard,
+                .run = [this, input] {
                   CopyFromBox(true);
                   input->setFocus();
                 }});
-  commands.Add({{57634, 120},
-                [this, input] {
+  commands.Add({.id = CommandId::Copy,
+                .picture = CommandPicture::Copy,
+                .shortcut = QKeySequence::Copy,
+                .group = MenuGroup::EditClipboard,
+                .run = [this, input] {
                   CopyFromBox(false);
                   input->setFocus();
-                },
-                {}, {}, QKeySequence::Copy});
-  commands.Add({{1000}, [this] { CopyListItem(1000); }, open});
-  commands.Add({{32906}, [this] { CopyListItem(32906); }, open});
-  commands.Add({{129}, [this] { CaptureSelection(); }, open});
-  globalShortcut_.AddCommands(commands);
-  MainOptions& options = window_.options();
-  commands.Add({{32852},
-                 [this, &options] {
-                   options.Toggle(MainOption::WatchClipboard);
-                   // Any change of watching also makes the clipboard paste at start.
-                   options.Set(MainOption::PasteClipboardAtStart, true);
-                   SetClipboardWatch(options.On(MainOption::WatchClipboard));
-                 },
-                 {}, [&options] { return options.On(MainOption::WatchClipboard); }});
-  for (const auto& [id, option] : {std::pair{32867, MainOption::PasteClipboardAtStart},
-                                   std::pair{32930, MainOption::ConvertHtmlOnPaste}}) {
-    commands.Add({{id}, [&options, option = option] { options.Toggle(option); }, {},
-                  [&options, option = option] { return options.On(option); }});
+                }});
+  commands.Add({.id = CommandId::Paste, .group = MenuGroup::EditClipboard, .run = [this] { PasteCommand(); }});
+  for (const auto& [id, czech] :
+       {std::pair{CommandId::CopyEntryCzechSide, true}, std::pair{CommandId::CopyEntryForeignSide, false}}) {
+    commands.Add({.id = id,
+                  .group = MenuGroup::EditListCopy,
+                  .run = [this, czech = czech] { CopyListItem(czech); },
+                  .enabled = open});
   }
+  commands.Add({.id = CommandId::CaptureWord,
+                .group = MenuGroup::EditListCopy,
+                .run = [this] { CaptureSelection(); },
+                .enabled = open});
+  MainOptions& options = window_.options();
+  commands.Add({.id = CommandId::WatchClipboard,
+                .group = MenuGroup::OptionsClipboard,
+                .run = [this, &options] {
+                  options.Toggle(MainOption::WatchClipboard);
+                  // Any change of watching also makes the clipboard paste at start.
+                  options.Set(MainOption::PasteClipboardAtStart, true);
+                  SetClipboardWatch(options.On(MainOption::WatchClipboard));
+                },
+                .checked = [&options] { return options.On(MainOption::WatchClipboard); }});
+  for (const auto& [id, option] : {std::pair{CommandId::PasteClipboardAtStart, MainOption::PasteClipboardAtStart},
+                                   std::pair{CommandId::ConvertHtmlOnPaste, MainOption::ConvertHtmlOnPaste}}) {
+    commands.Add({.id = id,
+                  .group = MenuGroup::OptionsClipboard,
+                  .run = [&options, option = option] { options.Toggle(option); },
+                  .checked = [&options, option = option] { return options.On(option); }});
+  }
+  globalShortcut_.AddCommands(commands);
 }
 
 void MainWindowCapture::Started() {
@@ -145,12 +159,10 @@ void MainWindowCapture::CopyFromBox(bool cut) {
   else window_.input()->copy();
 }
 
-void MainWindowCapture::CopyListItem(int commandId) {
+void MainWindowCapture::CopyListItem(bool czech) {
   const int row = window_.list()->SelectedRow();
   if (row < 0 || row >= window_.model().rowCount()) return;
-  // 1000 copies the Czech side, 32906 the foreign side: which column that
-  // is depends on the direction.
-  const bool czech = commandId == 1000;
+  // Which column holds the Czech side depends on the direction.
   const int direction = window_.Direction();
   const bool czechHeadwords = direction == 1;
   const int column = czech == czechHeadwords ? WordListModel::Headword : WordListModel::Translation;

@@ -74,7 +74,7 @@ class MainWindowCapture : public QObject, public CaptureHost {
   // The input box's copy and cut: the window's own where the script needs
   // it, else the box's.
   void CopyFromBox(bool cut);
-  void CopyListItem(int commandId);
+  void CopyListItem(bool czechSide);
   // The input box's copy and cut; false when the box does it its own way.
   bool CopyInputSelection(bool cut);
 

@@ -36,112 +36,191 @@
 namespace vokra {
 namespace {
 
-// Menu titles: message strings 11701.. (menu 117, its sub-menus in order).
-constexpr int kMenuTitle = 11701;
-// The Speech sub-menu of the Options menu, and in it the Voice sub-menu
-// (the synthetic voice's families).
-constexpr int kVoiceMenu = 483000;
-constexpr int kSpeechMenu = 483001;
-
-// Dictionary commands and the language code (message string) each opens.
-constexpr std::pair<int, int> kDictionaryCommands[] = {
-    {102, 2002}, {103, 2003}, {104, 2004}, {106, 2005}, {407, 2006}, {107, 2007}, {108, 2008},
-    {32890, 2009}, {32891, 2010}, {32892, 2011}, {32893, 2012}, {32894, 2013}, {32895, 2014}};
+// The dictionary commands and the language code (message string) each opens.
+constexpr std::pair<CommandId, int> kDictionaryCommands[] = {
+    {CommandId::EnglishCzech, 2002},    {CommandId::GermanCzech, 2003},     {CommandId::RussianCzech, 2004},
+    {CommandId::ItalianCzech, 2005},    {CommandId::FrenchCzech, 2006},     {CommandId::SpanishCzech, 2007},
+    {CommandId::SlovakCzech, 2008},     {CommandId::PolishCzech, 2009},     {CommandId::HungarianCzech, 2010},
+    {CommandId::PortugueseCzech, 2011}, {CommandId::SwedishCzech, 2012},    {CommandId::FinnishCzech, 2013},
+    {CommandId::CroatianCzech, 2014}};
 
 }  // namespace
 
-void MainWindow::AddOptionCommand(std::vector<int> ids, MainOption option, std::function<void()> after) {
-  commands_.Add({std::move(ids),
-                 [this, option, after] {
-                   options_.Toggle(option);
-                   if (after) after();
-                 },
-                 {}, [this, option] { return options_.On(option); }});
+void MainWindow::AddOptionCommand(Command command, MainOption option, std::function<void()> after) {
+  command.run = [this, option, after] {
+    options_.Toggle(option);
+    if (after) after();
+  };
+  command.checked = [this, option] { return options_.On(option); };
+  commands_.Add(std::move(command));
 }
 
 void MainWindow::BuildCommands() {
+  using enum CommandId;
+  using G = MenuGroup;
+  using P = CommandPicture;
   CommandTable& c = commands_;
   auto open = [this] { return SetOpen(); };
-  c.Add({{32848, 121}, [this] { LookupInput(true); input_->setFocus(); }, open});
-  c.Add({{57643, 122}, [this] { input_->undo(); input_->setFocus(); }});
-  c.Add({{32836}, [this] { input_->clear(); input_->setFocus(); }});
-  c.Add({{32900, 126}, [this] { CopyListWordToInput(); }, open});
-  c.Add({{32896, 130}, [this] { LookupTranslationOtherWay(); }, open});
-  c.Add({{32897}, [this] { SetDirection(1 - engine_.Direction()); CopyListWordToInput(); }, open});
-  c.Add({{32838}, [this] { SetDirection(1); }, open, [this] { return Direction() == 1; }, {}, 1});
-  c.Add({{32839}, [this] { SetDirection(0); }, open, [this] { return Direction() == 0; }, {}, 1});
-  for (const auto& [id, message] : kDictionaryCommands) {
-    c.Add({{id}, [this, message = message] { SwitchDictionary(MessageString(message)); },
-           [message = message] { return DataFileExists(MessageString(message)); },
-           [this, message = message] { return languageCode_ == MessageString(message) && SetOpen(); }});
-  }
-  c.Add({{32939}, [this] { ToggleHistoryPopup(); }, [this] { return SetOpen() && history_.IndexInside(); }});
 
-  AddOptionCommand({32853}, MainOption::AlwaysOnTop, [this] { ApplyAlwaysOnTop(); });
-  AddOptionCommand({32850}, MainOption::SearchAsYouType, [this] {
-    if (!options_.On(MainOption::SearchAsYouType)) historyTimer_.stop();
-  });
-  AddOptionCommand({32935}, MainOption::FillInputFromList, [this] {
+  // Dictionary menu.
+  for (const auto& [id, message] : kDictionaryCommands) {
+    c.Add({.id = id,
+           .group = G::DictionarySets,
+           .listed = !MessageString(message).empty(),
+           .run = [this, message = message] { SwitchDictionary(MessageString(message)); },
+           .enabled = [message = message] { return DataFileExists(MessageString(message)); },
+           .checked = [this, message = message] { return languageCode_ == MessageString(message) && SetOpen(); }});
+  }
+  c.Add({.id = HistoryPopup,
+         .picture = P::History,
+         .group = G::DictionaryHistory,
+         .run = [this] { ToggleHistoryPopup(); },
+         .enabled = [this] { return SetOpen() && history_.IndexInside(); }});
+  c.Add({.id = StartAtLogon,
+         .group = G::DictionaryStart,
+         .run = [] { SetAutoStart(!IsAutoStartOn()); },
+         .checked = [] { return IsAutoStartOn(); }});
+  c.Add({.id = Close, .shortcut = QKeySequence::Quit, .group = G::DictionaryClose, .run = [this] { close(); }});
+
+  // Edit menu: the input box.
+  c.Add({.id = Undo, .picture = P::Undo, .group = G::EditUndo, .run = [this] {
+           input_->undo();
+           input_->setFocus();
+         }});
+  c.Add({.id = ClearInput, .group = G::EditClear, .run = [this] {
+           input_->clear();
+           input_->setFocus();
+         }});
+  c.Add({.id = ListWordToInput,
+         .picture = P::ListWordToInput,
+         .group = G::EditListWord,
+         .run = [this] { CopyListWordToInput(); },
+         .enabled = open});
+
+  // Search menu.
+  c.Add({.id = LookUp,
+         .picture = P::LookUp,
+         .inputKeys = {QKeySequence(Qt::Key_Return)},
+         .group = G::SearchLookUp,
+         .run = [this] {
+           LookupInput(true);
+           input_->setFocus();
+         },
+         .enabled = open});
+  c.Add({.id = LookUpTranslationOtherWay,
+         .picture = P::TranslationOtherWay,
+         .group = G::SearchLookUp,
+         .run = [this] { LookupTranslationOtherWay(); },
+         .enabled = open});
+  c.Add({.id = ReverseDirection,
+         .picture = P::SwitchDirection,
+         .group = G::SearchDirection,
+         .run = [this] {
+           SetDirection(1 - engine_.Direction());
+           CopyListWordToInput();
+         },
+         .enabled = open});
+  for (const auto& [id, direction] : {std::pair{ForeignHeadwords, 0}, std::pair{CzechHeadwords, 1}}) {
+    c.Add({.id = id,
+           .group = G::SearchDirection,
+           .run = [this, direction = direction] { SetDirection(direction); },
+           .enabled = open,
+           .checked = [this, direction = direction] { return Direction() == direction; },
+           .radioGroup = 1});
+  }
+
+  // Options menu.
+  AddOptionCommand({.id = SearchAsYouType, .picture = P::SearchAsYouType, .group = G::OptionsTyping},
+                   MainOption::SearchAsYouType, [this] {
+                     if (!options_.On(MainOption::SearchAsYouType)) historyTimer_.stop();
+                   });
+  AddOptionCommand({.id = FillInputFromList, .group = G::OptionsTyping}, MainOption::FillInputFromList, [this] {
     if (options_.On(MainOption::FillInputFromList)) historyTimer_.stop();
   });
-  AddOptionCommand({32851}, MainOption::BeepOnMismatch);
-  AddOptionCommand({32886}, MainOption::EscapeMinimizes);
-  AddOptionCommand({33006}, MainOption::EscapeCloses);
-  AddOptionCommand({32889, 135}, MainOption::BothDirections);
-  AddOptionCommand({32943}, MainOption::BaseWord);
-  AddOptionCommand({32933}, MainOption::WordNotFound);
-  AddOptionCommand({32940}, MainOption::SpellDic);
-  commands_.Add({{32872}, [this] {
-                   options_.Toggle(MainOption::SearchOn);
-                   PutSetting(Setting::SearchOn, options_.On(MainOption::SearchOn));
-                 },
-                 [this] { return SetOpen() && engine_.HasLoup(); },
-                 [this] { return options_.On(MainOption::SearchOn); }});
-  AddOptionCommand({32998}, MainOption::SavePos, [this] { PutSetting(Setting::SavePos, options_.On(MainOption::SavePos)); });
-  AddOptionCommand({32936}, MainOption::AllowSeveralInstances, [this] {
-    PutSetting(Setting::AllowSeveralInstances, options_.On(MainOption::AllowSeveralInstances));
-  });
-  c.Add({{32903}, [] { SetAutoStart(!IsAutoStartOn()); }, {}, [] { return IsAutoStartOn(); }});
-  // The tool bar commands are checked while their bar is shown.
-  for (const auto& [id, option] : {std::pair{17000, MainOption::FirstToolBarHidden},
-                                   std::pair{17001, MainOption::SecondToolBarHidden}}) {
-    c.Add({{id},
-           [this, option = option] {
+  AddOptionCommand({.id = BeepOnMismatch, .group = G::OptionsTyping}, MainOption::BeepOnMismatch);
+  AddOptionCommand({.id = BothDirections, .picture = P::BothDirections, .group = G::OptionsTyping},
+                   MainOption::BothDirections);
+  AddOptionCommand({.id = BaseWord, .group = G::OptionsTyping}, MainOption::BaseWord);
+  AddOptionCommand({.id = WordNotFoundNotice, .group = G::OptionsTyping}, MainOption::WordNotFound);
+  c.Add({.id = UnlimitedSimilarSearch,
+         .group = G::OptionsTyping,
+         .run = [this] {
+           options_.Toggle(MainOption::SearchOn);
+           PutSetting(Setting::SearchOn, options_.On(MainOption::SearchOn));
+         },
+         .enabled = [this] { return SetOpen() && engine_.HasLoup(); },
+         .checked = [this] { return options_.On(MainOption::SearchOn); }});
+  AddOptionCommand({.id = EscapeMinimizes, .group = G::OptionsEscape}, MainOption::EscapeMinimizes);
+  AddOptionCommand({.id = EscapeCloses, .group = G::OptionsEscape}, MainOption::EscapeCloses);
+  AddOptionCommand({.id = SpellAllDictionaries, .group = G::OptionsProgram}, MainOption::SpellDic);
+  AddOptionCommand({.id = StartAtBeginning, .group = G::OptionsProgram}, MainOption::SavePos,
+                   [this] { PutSetting(Setting::SavePos, options_.On(MainOption::SavePos)); });
+  AddOptionCommand({.id = AllowSeveralInstances, .group = G::OptionsProgram}, MainOption::AllowSeveralInstances,
+                   [this] { PutSetting(Setting::AllowSeveralInstances, options_.On(MainOption::AllowSeveralInstances)); });
+  AddOptionCommand({.id = AlwaysOnTop, .picture = P::AlwaysOnTop, .group = G::OptionsProgram},
+                   MainOption::AlwaysOnTop, [this] { ApplyAlwaysOnTop(); });
+  c.Add({.id = AddToTrainer, .group = G::OptionsExport, .run = [this] { AddSelectedToTrainer(); }, .enabled = open});
+  c.Add({.id = ExportCsv,
+         .group = G::OptionsExport,
+         .run = [this] { ExportSelectedPair(ExportFormat::kCsv); },
+         .enabled = open});
+  c.Add({.id = ExportAnki,
+         .group = G::OptionsExport,
+         .run = [this] { ExportSelectedPair(ExportFormat::kAnki); },
+         .enabled = open});
+
+  // View menu. The tool bar commands are checked while their bar is shown.
+  for (const auto& [id, option] : {std::pair{EditToolBar, MainOption::FirstToolBarHidden},
+                                   std::pair{OptionsToolBar, MainOption::SecondToolBarHidden}}) {
+    c.Add({.id = id,
+           .group = G::ViewBars,
+           .run = [this, option = option] {
              options_.Toggle(option);
              Layout();
              FillWordList();
            },
-           {}, [this, option = option] { return !options_.On(option); }});
+           .checked = [this, option = option] { return !options_.On(option); }});
   }
-  AddOptionCommand({59393}, MainOption::StatusBar, [this] {
+  AddOptionCommand({.id = StatusBar, .group = G::ViewBars}, MainOption::StatusBar, [this] {
     PutSetting(Setting::Status, options_.On(MainOption::StatusBar));
     statusBar()->setVisible(options_.On(MainOption::StatusBar));
     Layout();
   });
-  for (const auto& [id, skin] : {std::pair{32947, 0}, std::pair{32949, 2}, std::pair{32950, 3}, std::pair{32951, 4}})
-    c.Add({{id}, [this, skin = skin] { SetSkin(skin); }, {}, [this, skin = skin] { return skin_ == skin; }, {}, 2});
-  c.Add({{32847}, [this] { OpenFontDialog(); }});
-  c.Add({{32828}, [this] { ChooseListColour(ListColour::SelectionBack); }});
-  c.Add({{32830}, [this] {
+  for (const auto& [id, skin] :
+       {std::pair{ClassicStyle, 0}, std::pair{DefaultStyle, 2}, std::pair{BlueStyle, 3}, std::pair{DarkStyle, 4}}) {
+    c.Add({.id = id,
+           .group = G::ViewStyles,
+           .run = [this, skin = skin] { SetSkin(skin); },
+           .checked = [this, skin = skin] { return skin_ == skin; },
+           .radioGroup = 2});
+  }
+  c.Add({.id = Fonts, .group = G::ViewColours, .run = [this] { OpenFontDialog(); }});
+  c.Add({.id = SelectionColour, .group = G::ViewColours, .run = [this] { ChooseListColour(ListColour::SelectionBack); }});
+  c.Add({.id = SelectionTextColour, .group = G::ViewColours, .run = [this] {
            PutSetting(Setting::CheckType, 0);
            ChooseListColour(ListColour::SelectionText);
          }});
-  c.Add({{32887}, [this] { ChooseListColour(ListColour::OddRows); }});
-  c.Add({{32888}, [this] { ChooseListColour(ListColour::EvenRows); }});
-  c.Add({{32878}, [this] {
+  c.Add({.id = OddRowColour, .group = G::ViewColours, .run = [this] { ChooseListColour(ListColour::OddRows); }});
+  c.Add({.id = EvenRowColour, .group = G::ViewColours, .run = [this] { ChooseListColour(ListColour::EvenRows); }});
+  c.Add({.id = SelectionInTypeColours,
+         .group = G::ViewColours,
+         .run = [this] {
            PutSetting(Setting::CheckType, GetSetting(Setting::CheckType) == 0 ? 1 : 0);
            ApplyListColours();
            Layout();
            RefreshList();
          },
-         {}, [] { return GetSetting(Setting::CheckType) == 0; }});
-  c.Add({{32868}, [this] { OpenTypeColourDialog(); }});
-  c.Add({{57670}, [this] { ShowHelp(); }, {}, {}, QKeySequence::HelpContents});
-  c.Add({{32856, 57664}, [this] { ShowAbout(); }});
-  c.Add({{32844}, [this] { close(); }, {}, {}, QKeySequence::Quit});
-  c.Add({{182, 32905}, [this] { AddSelectedToTrainer(); }, open});
-  c.Add({{480010}, [this] { ExportSelectedPair(ExportFormat::kCsv); }, open});
-  c.Add({{480011}, [this] { ExportSelectedPair(ExportFormat::kAnki); }, open});
+         .checked = [] { return GetSetting(Setting::CheckType) == 0; }});
+  c.Add({.id = TypeColours, .group = G::ViewColours, .run = [this] { OpenTypeColourDialog(); }});
+
+  // Help menu.
+  c.Add({.id = Help,
+         .picture = P::Help,
+         .shortcut = QKeySequence::HelpContents,
+         .group = G::HelpHelp,
+         .run = [this] { ShowHelp(); }});
+  c.Add({.id = About, .group = G::HelpAbout, .run = [this] { ShowAbout(); }});
+
   speech_->AddCommands(c);
   capture_->AddCommands(c);
   searches_->AddCommands(c);
@@ -152,32 +231,11 @@ void MainWindow::BuildCommands() {
 }
 
 void MainWindow::BuildMenus() {
-  std::vector<int> dictionaries;
-  for (const auto& [id, message] : kDictionaryCommands)
-    if (!MessageString(message).empty()) dictionaries.push_back(id);
-  dictionaries.insert(dictionaries.end(), {0, 32939, 1200, 0, 32903, 0, 32844});
-  const std::vector<std::vector<int>> menus = {
-      dictionaries,
-      {57643, 57635, 57634, 57637, 32836, 0, 32900, 1000, 32906, 129, 0, 32841, 32902, 32899, 32840, 32842,
-       5000, 32845, 32846, 0, 32999, 33000, 33002, 33003},
-      {32848, 32896, 0, 32897, 32839, 32838, 0, 32849, 32869, 32904, 32877},
-      {32850, 32935, 32851, 32889, 32943, 32933, 32872, 0, 32886, 33006, 0, 32852, 32867, 32930, 450110, 0, 32940,
-       32998, 32936, 32853, 0, -kSpeechMenu, 0, 32905,
-       480010, 480011, 32797},
-      {17000, 17001, 59393, 0, 32947, 32949, 32950, 32951, 0, 32847, 32828, 32830, 32887, 32888, 32878,
-       32868},
-      {57670, 0, 32856}};
-  const std::map<int, std::vector<int>> submenus = {
-      {-kSpeechMenu, {32901, 32829, 0, 32907, 32913, 32914, 0, 32909, 32910, 32911, 32912, -kVoiceMenu}},
-      {-kVoiceMenu, VoiceFamilyCommands()}};
-  for (size_t i = 0; i < menus.size(); ++i) {
-    QMenu* menu = menuBar()->addMenu(Msg(kMenuTitle + static_cast<int>(i)));
-    menu->setObjectName(QStringLiteral("menu%1").arg(kMenuTitle + i));
-    commands_.FillMenu(menu, menus[i], submenus);
-    connect(menu, &QMenu::aboutToShow, this, [this] { commands_.UpdateStates(); });
-  }
+  commands_.FillMenuBar(menuBar());
+  for (QAction* top : menuBar()->actions())
+    connect(top->menu(), &QMenu::aboutToShow, this, [this] { commands_.UpdateStates(); });
   AssignAccelerators(menuBar());
-  auto makeBar = [this](int title, const std::vector<int>& ids) {
+  auto makeBar = [this](int title, const std::vector<CommandId>& ids) {
     auto* bar = addToolBar(Msg(title));
     bar->setObjectName(QStringLiteral("toolBar%1").arg(title));
     bar->setAccessibleName(Msg(title));
@@ -186,10 +244,13 @@ void MainWindow::BuildMenus() {
     commands_.FillToolBar(bar, ids);
     return bar;
   };
-  mainBar_ = makeBar(144, {121, 130, 32897, 32939});
+  using enum CommandId;
+  constexpr CommandId kSeparator{};
+  mainBar_ = makeBar(144, {LookUp, LookUpTranslationOtherWay, ReverseDirection, HistoryPopup});
   addToolBarBreak();
-  firstBar_ = makeBar(500, {122, 119, 120, 126, 0, 131, 134, 32877});
-  secondBar_ = makeBar(501, {32850, 135, 32853, 0, 123, 124, 125, 0, 57670});
+  firstBar_ = makeBar(500, {Undo, Cut, Copy, ListWordToInput, kSeparator, GeneratedList, SearchList, FindPhrases});
+  secondBar_ = makeBar(501, {SearchAsYouType, BothDirections, AlwaysOnTop, kSeparator, NewPair, EditPair, DeletePair,
+                             kSeparator, Help});
 }
 
 void MainWindow::LookupTranslationOtherWay() {

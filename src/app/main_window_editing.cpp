@@ -27,22 +27,39 @@ void MainWindowEditing::AddCommands(CommandTable& commands) {
   commands_ = &commands;
   auto open = [this] { return engine_.IsOpen(); };
   auto labels = [this] { return engine_.IsOpen() && LabelsOn(); };
-  commands.Add({{123, 32841}, [this] { Show(editing_.NewPair(CurrentPlace(), false)); }, open});
-  commands.Add({{32902}, [this] {
-                  const CodePage cp = CodePageOfSide(engine_.LanguageNumber(), engine_.Direction() == 0);
-                  const std::string headword = TrimLeft(TrimRight(FromQString(window_.input()->text(), cp)));
-                  Show(editing_.NewPair(CurrentPlace(), false, headword.empty() ? std::string() : headword));
-                }, open});
-  commands.Add({{32899}, [this] { Show(editing_.NewPair(CurrentPlace(), true)); }, open});
-  commands.Add({{124, 32840}, [this] { Show(editing_.Edit(CurrentPlace(), EditorFields::Headword)); }, open});
-  commands.Add({{125, 32842}, [this] { Show(editing_.Delete(CurrentPlace())); }, open});
-  commands.Add({{5000}, [this] { Show(editing_.Undelete(CurrentPlace())); }, open});
-  commands.Add({{127, 32845}, [this] { Show(editing_.Move(CurrentPlace(), -1, window_.list()->VisibleRows())); }, open});
-  commands.Add({{128, 32846}, [this] { Show(editing_.Move(CurrentPlace(), +1, window_.list()->VisibleRows())); }, open});
-  commands.Add({{32999}, [this] { Show(editing_.SetType(CurrentPlace(), "")); }, labels});
-  commands.Add({{33000}, [this] { Show(editing_.SetLabel(CurrentPlace(), "A")); }, labels});
-  commands.Add({{33002}, [this] { Show(editing_.SetLabel(CurrentPlace(), "B")); }, labels});
-  commands.Add({{33003}, [this] { Show(editing_.SetLabel(CurrentPlace(), "C")); }, labels});
+  auto pairCommand = [&](CommandId id, CommandPicture picture, std::function<EditOutcome()> edit) {
+    commands.Add({.id = id,
+                  .picture = picture,
+                  .group = MenuGroup::EditPairs,
+                  .run = [this, edit = std::move(edit)] { Show(edit()); },
+                  .enabled = open});
+  };
+  pairCommand(CommandId::NewPair, CommandPicture::NewPair, [this] { return editing_.NewPair(CurrentPlace(), false); });
+  pairCommand(CommandId::NewPairFromInput, CommandPicture::None, [this] {
+    const CodePage cp = CodePageOfSide(engine_.LanguageNumber(), engine_.Direction() == 0);
+    const std::string headword = TrimLeft(TrimRight(FromQString(window_.input()->text(), cp)));
+    return editing_.NewPair(CurrentPlace(), false, headword.empty() ? std::string() : headword);
+  });
+  pairCommand(CommandId::CopyOfPair, CommandPicture::None, [this] { return editing_.NewPair(CurrentPlace(), true); });
+  pairCommand(CommandId::EditPair, CommandPicture::EditPair,
+              [this] { return editing_.Edit(CurrentPlace(), EditorFields::Headword); });
+  pairCommand(CommandId::DeletePair, CommandPicture::DeletePair, [this] { return editing_.Delete(CurrentPlace()); });
+  pairCommand(CommandId::UndeletePair, CommandPicture::None, [this] { return editing_.Undelete(CurrentPlace()); });
+  pairCommand(CommandId::MovePairUp, CommandPicture::None,
+              [this] { return editing_.Move(CurrentPlace(), -1, window_.list()->VisibleRows()); });
+  pairCommand(CommandId::MovePairDown, CommandPicture::None,
+              [this] { return editing_.Move(CurrentPlace(), +1, window_.list()->VisibleRows()); });
+  commands.Add({.id = CommandId::ClearType,
+                .group = MenuGroup::EditLabels,
+                .run = [this] { Show(editing_.SetType(CurrentPlace(), "")); },
+                .enabled = labels});
+  for (const auto& [id, label] : {std::pair{CommandId::LabelA, "A"}, std::pair{CommandId::LabelB, "B"},
+                                  std::pair{CommandId::LabelC, "C"}}) {
+    commands.Add({.id = id,
+                  .group = MenuGroup::EditLabels,
+                  .run = [this, label = label] { Show(editing_.SetLabel(CurrentPlace(), label)); },
+                  .enabled = labels});
+  }
 
   // A double click edits the pair, the focus in the clicked column's field.
   connect(window_.list(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -92,10 +109,10 @@ bool MainWindowEditing::eventFilter(QObject* watched, QEvent* event) {
 void MainWindowEditing::RunLabelAction(const LabelKeys::Result& result) {
   using Action = LabelKeys::Action;
   switch (result.action) {
-    case Action::ClearType: commands_->Run(32999); break;
-    case Action::SetLabelA: commands_->Run(33000); break;
-    case Action::SetLabelB: commands_->Run(33002); break;
-    case Action::SetLabelC: commands_->Run(33003); break;
+    case Action::ClearType: commands_->Run(CommandId::ClearType); break;
+    case Action::SetLabelA: commands_->Run(CommandId::LabelA); break;
+    case Action::SetLabelB: commands_->Run(CommandId::LabelB); break;
+    case Action::SetLabelC: commands_->Run(CommandId::LabelC); break;
     case Action::EmptyLabel: Show(editing_.SetLabel(CurrentPlace(), "")); break;
     case Action::SetType: Show(editing_.SetType(CurrentPlace(), std::string(1, result.character))); break;
     case Action::AppendLabel: Show(editing_.AppendToLabel(CurrentPlace(), result.character)); break;

@@ -49,7 +49,11 @@ MainWindowFind::~MainWindowFind() {
 }
 
 void MainWindowFind::AddCommands(CommandTable& commands) {
-  commands.Add({{32877}, [this] { OpenForInput(); }, [this] { return engine_.IsOpen(); }});
+  commands.Add({.id = CommandId::FindPhrases,
+                .picture = CommandPicture::PhraseSearch,
+                .group = MenuGroup::SearchLists,
+                .run = [this] { OpenForInput(); },
+                .enabled = [this] { return engine_.IsOpen(); }});
 }
 
 void MainWindowFind::OpenForInput() {

@@ -15,7 +15,6 @@ namespace vokra {
 
 namespace {
 
-constexpr int kKeyboardSettingsCommand = 32797;
 constexpr int kHomeLanguageCode = 29;
 
 // The home language's number: the place of its code among the language codes.
@@ -35,7 +34,10 @@ MainWindowKeyboard::MainWindowKeyboard(MainWindow& window, CDictEngine& engine)
 MainWindowKeyboard::~MainWindowKeyboard() = default;
 
 void MainWindowKeyboard::AddCommands(CommandTable& commands) {
-  commands.Add({{kKeyboardSettingsCommand}, [this] { OpenSettings(); }, [] { return TheKeyboardRemapper() != nullptr; }});
+  commands.Add({.id = CommandId::KeyboardSettings,
+                .group = MenuGroup::OptionsExport,
+                .run = [this] { OpenSettings(); },
+                .enabled = [] { return TheKeyboardRemapper() != nullptr; }});
 }
 
 void MainWindowKeyboard::OpenSettings() {

@@ -33,10 +33,26 @@ MainWindowSearches::MainWindowSearches(MainWindow& window, CDictEngine& engine)
 
 void MainWindowSearches::AddCommands(CommandTable& commands) {
   auto open = [this] { return engine_.IsOpen(); };
-  commands.Add({{131, 32849}, [this] { BuildGeneratedList(); }, open});
-  commands.Add({{134, 32869}, [this] { SearchList(); }, open, {}, QKeySequence::Find});
-  commands.Add({{32904}, [this] { SearchByType(); }, open});
-  commands.Add({{1200, 32876}, [this] { ShowHistory(); }, open});
+  commands.Add({.id = CommandId::GeneratedList,
+                .picture = CommandPicture::GeneratedList,
+                .inputKeys = {QKeySequence(Qt::CTRL | Qt::Key_Return)},
+                .group = MenuGroup::SearchLists,
+                .run = [this] { BuildGeneratedList(); },
+                .enabled = open});
+  commands.Add({.id = CommandId::SearchList,
+                .picture = CommandPicture::ListSearch,
+                .shortcut = QKeySequence::Find,
+                .group = MenuGroup::SearchLists,
+                .run = [this] { SearchList(); },
+                .enabled = open});
+  commands.Add({.id = CommandId::SearchByType,
+                .group = MenuGroup::SearchLists,
+                .run = [this] { SearchByType(); },
+                .enabled = open});
+  commands.Add({.id = CommandId::HistoryList,
+                .group = MenuGroup::DictionaryHistory,
+                .run = [this] { ShowHistory(); },
+                .enabled = open});
 }
 
 std::string MainWindowSearches::InputText() const {

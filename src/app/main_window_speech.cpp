@@ -1,7 +1,7 @@
 #include "app/main_window_speech.h"
 
 #include <QLineEdit>
-#include <QShortcut>
+#include <algorithm>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -31,19 +31,29 @@ MainWindowSpeech::~MainWindowSpeech() = default;
 
 void MainWindowSpeech::AddCommands(CommandTable& commands) {
   auto open = [this] { return HasOpenDictionary(); };
-  commands.Add({{32901}, [this] { Speak(true); }, open});
-  commands.Add({{32829, 1201}, [this] { Speak(false); }, open});
+  commands.Add({.id = CommandId::SpeakInput,
+                .inputKeys = {QKeySequence(Qt::CTRL | Qt::Key_T)},
+                .group = MenuGroup::SpeechSpeak,
+                .run = [this] { Speak(true); },
+                .enabled = open});
+  commands.Add({.id = CommandId::SpeakListWord,
+                .text = 1201,
+                .inputKeys = {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                .group = MenuGroup::SpeechSpeak,
+                .run = [this] { Speak(false); },
+                .enabled = open});
+  const std::vector<int> families = VoiceFamilyCommands();
   for (int id : SpeechSettingCommands()) {
-    commands.Add({{id}, [this, id] { ApplySetting(id); }, {},
-                  [this, id] { return IsSpeechSettingChecked(id, output_.Settings()); }});
+    const CommandId command{id};
+    const MenuGroup group =
+        std::find(families.begin(), families.end(), id) != families.end()             ? MenuGroup::SpeechVoices
+        : command >= CommandId::Speaker1 && command <= CommandId::Speaker4 ? MenuGroup::SpeechSpeakers
+                                                                             : MenuGroup::SpeechModes;
+    commands.Add({.id = command,
+                  .group = group,
+                  .run = [this, id] { ApplySetting(id); },
+                  .checked = [this, id] { return IsSpeechSettingChecked(id, output_.Settings()); }});
   }
-  QLineEdit* input = window_.input();
-  auto* speakInput = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), input, nullptr, nullptr,
-                                   Qt::WidgetShortcut);
-  QObject::connect(speakInput, &QShortcut::activated, input, [&commands] { commands.Run(32901); });
-  auto* speakListWord = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), input, nullptr, nullptr,
-                                      Qt::WidgetShortcut);
-  QObject::connect(speakListWord, &QShortcut::activated, input, [&commands] { commands.Run(32829); });
 }
 
 void MainWindowSpeech::Speak(bool input) {

@@ -302,7 +302,7 @@ TEST_F(MainWindowKeyboardTest, TypingIntoTheInputBoxAndThePane) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return pane->text() == remapping; }, test::kPatienceMs))  // the input poll
       << pane->text().toStdString();
   window_->commands().UpdateStates();
-  EXPECT_TRUE(window_->commands().Action(32797)->isEnabled());
+  EXPECT_TRUE(window_->commands().Action(CommandId::KeyboardSettings)->isEnabled());
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ TEST_F(ListSearchesTest, ListSearchShowsSortedRowsAndAClickMovesTheWordList) {
     const QRect cell = results.view()->visualRect(results.model().index(4, 0));
     QTest::mousePress(results.view()->viewport(), Qt::LeftButton, {}, cell.center());
   });
-  window->commands().Run(134);
+  window->commands().Run(CommandId::SearchList);
   EXPECT_EQ(shown, (QStringList{"bulldog", "dog", "dog", "dogma", "hotdog", "watchdog"}));
   EXPECT_EQ(title, QStringLiteral("Found entries (6x)"));
   EXPECT_EQ(ListHeadword(*window, 0), QStringLiteral("hotdog"));
@@ -222,7 +222,7 @@ TEST_F(ListSearchesTest, AskingAgainReopensTheStoredRowsOnTheRememberedRow) {
     results.SelectRow(3);
     QTest::keyClick(results.view(), Qt::Key_Escape);
   });
-  window->commands().Run(134);
+  window->commands().Run(CommandId::SearchList);
   EXPECT_EQ(window->searches().Scans(), 1);
   int opened = -1;
   WhenOpen<ResultsWindow>([&](ResultsWindow& results) {
@@ -230,7 +230,7 @@ TEST_F(ListSearchesTest, AskingAgainReopensTheStoredRowsOnTheRememberedRow) {
     QTest::keyClick(results.view(), Qt::Key_Down);
     QTest::keyClick(results.view(), Qt::Key_Return);
   });
-  window->commands().Run(32869);
+  window->commands().Run(CommandId::SearchList);
   EXPECT_EQ(window->searches().Scans(), 1);  // shown again without a scan
   EXPECT_EQ(opened, 3);
   EXPECT_EQ(window->searches().Found().RememberedRow(), 4);
@@ -239,13 +239,13 @@ TEST_F(ListSearchesTest, AskingAgainReopensTheStoredRowsOnTheRememberedRow) {
   PutSettingText(Setting::Types, "n");
   WhenOpen<WordTypeDialog>([](WordTypeDialog& dialog) { dialog.accept(); });
   WhenOpen<ResultsWindow>([](ResultsWindow& results) { results.reject(); });
-  window->commands().Run(32904);
+  window->commands().Run(CommandId::SearchByType);
   EXPECT_EQ(window->searches().Scans(), 2);
   WhenOpen<ResultsWindow>([&](ResultsWindow& results) {
     opened = results.SelectedRow();
     results.reject();
   });
-  window->commands().Run(134);
+  window->commands().Run(CommandId::SearchList);
   EXPECT_EQ(window->searches().Scans(), 3);
   EXPECT_EQ(opened, 0);
 }
@@ -264,14 +264,14 @@ TEST_F(ListSearchesTest, SearchByTypeUsesTheDialogsListAndScansAgainWhenItChange
     shown = Headwords(results);
     results.reject();
   });
-  window->commands().Run(32904);
+  window->commands().Run(CommandId::SearchByType);
   // Nothing typed: every pair of the types listed.
   EXPECT_EQ(shown, (QStringList{"dog", "hound"}));
   EXPECT_EQ(GetSettingText(Setting::Types), "vV");
   // The same values again: the stored rows; the first box added: a new scan.
   WhenOpen<WordTypeDialog>([](WordTypeDialog& dialog) { dialog.accept(); });
   WhenOpen<ResultsWindow>([](ResultsWindow& results) { results.reject(); });
-  window->commands().Run(32904);
+  window->commands().Run(CommandId::SearchByType);
   EXPECT_EQ(window->searches().Scans(), 1);
   WhenOpen<WordTypeDialog>([](WordTypeDialog& dialog) {
     dialog.box(0)->setChecked(true);
@@ -281,14 +281,14 @@ TEST_F(ListSearchesTest, SearchByTypeUsesTheDialogsListAndScansAgainWhenItChange
     shown = Headwords(results);
     results.reject();
   });
-  window->commands().Run(32904);
+  window->commands().Run(CommandId::SearchByType);
   EXPECT_EQ(window->searches().Scans(), 2);
   // A type must stand whole inside the list: "(x" and "@x" are not in it.
   EXPECT_EQ(shown, (QStringList{"dog", "hound"}));
   EXPECT_EQ(GetSetting(Setting::Check1), 1);
   // Cancel ends the command.
   WhenOpen<WordTypeDialog>([](WordTypeDialog& dialog) { dialog.reject(); });
-  window->commands().Run(32904);
+  window->commands().Run(CommandId::SearchByType);
   EXPECT_EQ(window->searches().Scans(), 2);
 }
 
@@ -301,7 +301,7 @@ TEST_F(ListSearchesTest, ResultRowsFollowTheirOwnTypeRules) {
     for (int row = 0; row < results.model().rowCount(); ++row) types << Cell(results.model(), row, 2);
     results.reject();
   });
-  window->commands().Run(134);
+  window->commands().Run(CommandId::SearchList);
   // hotdog "(x" shows empty, watchdog "@x" keeps its type here.
   EXPECT_EQ(types, (QStringList{"N", "N", "V", "N", "", "@X"}));
 }
@@ -313,7 +313,7 @@ TEST_F(ListSearchesTest, BadInputGivesAMessageNeverAHang) {
                               QStringLiteral("*"), QStringLiteral("d%g"), QStringLiteral(" *")}) {
     environment_.sink.entries.clear();
     Type(*window, text);
-    window->commands().Run(134);
+    window->commands().Run(CommandId::SearchList);
     EXPECT_EQ(environment_.Messages(), std::vector<int>{1003}) << text.toStdString();
   }
   // A type list of signs only finds nothing either.
@@ -324,11 +324,11 @@ TEST_F(ListSearchesTest, BadInputGivesAMessageNeverAHang) {
     dialog.box(1)->setChecked(false);
     dialog.accept();
   });
-  window->commands().Run(32904);
+  window->commands().Run(CommandId::SearchByType);
   EXPECT_EQ(environment_.Messages(), std::vector<int>{1003});
   // An empty input box: no search, no window, no message.
   environment_.sink.entries.clear();
-  window->commands().Run(134);
+  window->commands().Run(CommandId::SearchList);
   EXPECT_TRUE(environment_.Messages().empty());
   EXPECT_EQ(window->searches().Scans(), 6);  // the blanks were never scanned for
 }
@@ -358,7 +358,7 @@ TEST_F(ListSearchesTest, GeneratedListShowsTheWordThenItsRelativesAfterASeparato
     results.SelectRow(2);
     results.Choose();
   });
-  window->commands().Run(131);
+  window->commands().Run(CommandId::GeneratedList);
   EXPECT_EQ(engine_.CurrentRecord(), before);
 }
 
@@ -381,7 +381,7 @@ TEST_F(ListSearchesTest, HistoryCopiesAllAndClearEmptiesIt) {
     rowsAfterClear = results.model().rowCount();
     QTest::mouseClick(results.findChild<QWidget*>(QStringLiteral("button1009")), Qt::LeftButton);
   });
-  window->commands().Run(1200);
+  window->commands().Run(CommandId::HistoryList);
   EXPECT_EQ(copied, QString::fromUtf8("zebra \\\\ zebra\ncat \\\\ ko\xC4\x8Dka\n"));
   EXPECT_EQ(rowsAfterClear, 0);
   EXPECT_EQ(window->history().Count(), 0);
@@ -408,7 +408,7 @@ TEST_F(ListSearchesTest, ResultRowsAreAccessibleAndThePlaceIsRemembered) {
     EXPECT_EQ(results.SelectedRow(), 5);
     results.reject();
   });
-  window->commands().Run(134);
+  window->commands().Run(CommandId::SearchList);
   EXPECT_EQ(name, QStringLiteral("Result list"));
   EXPECT_EQ(cellText, QStringLiteral("pes"));
   EXPECT_EQ(GetSetting(Setting::MainW2), 500);
@@ -488,11 +488,11 @@ TEST(ResultsScreenshotTest, GeneratedListSearchAndHistory) {
     });
   };
   shoot("vokra-EN-generated-list.png");
-  window.commands().Run(131);
+  window.commands().Run(CommandId::GeneratedList);
   shoot("vokra-EN-list-search.png");
-  window.commands().Run(134);
+  window.commands().Run(CommandId::SearchList);
   shoot("vokra-EN-history.png");
-  window.commands().Run(1200);
+  window.commands().Run(CommandId::HistoryList);
   window.close();
   unsetenv("VOKRADIR");
 }

@@ -49,11 +49,11 @@ class MainWindowCaptureTest : public testing::Test {
     unsetenv("VOKRADIR");
   }
 
-  void SetOption(int command, bool on) {
+  void SetOption(CommandId command, bool on) {
     QAction* action = window_->commands().Action(command);
-    ASSERT_TRUE(action && action->isEnabled()) << command;
+    ASSERT_TRUE(action && action->isEnabled()) << Number(command);
     if (action->isChecked() != on) window_->commands().Run(command);
-    ASSERT_EQ(action->isChecked(), on) << command;
+    ASSERT_EQ(action->isChecked(), on) << Number(command);
   }
   static void PutHtml(const QString& html, const QString& text = {}) {
     auto* data = new QMimeData;
@@ -73,23 +73,23 @@ class MainWindowCaptureTest : public testing::Test {
 
 TEST_F(MainWindowCaptureTest, CommandsAreThere) {
   window_->commands().UpdateStates();
-  for (int id : {57637, 57634, 57635, 1000, 32906, 129, 32852, 32867, 32930})
-    EXPECT_TRUE(window_->commands().Action(id)->isEnabled()) << id;
+  for (CommandId id : {CommandId::Paste, CommandId::Copy, CommandId::Cut, CommandId::CopyEntryCzechSide, CommandId::CopyEntryForeignSide, CommandId::CaptureWord, CommandId::WatchClipboard, CommandId::PasteClipboardAtStart, CommandId::ConvertHtmlOnPaste})
+    EXPECT_TRUE(window_->commands().Action(id)->isEnabled()) << Number(id);
 }
 
 TEST_F(MainWindowCaptureTest, PasteConvertsWebPageData) {
-  SetOption(32930, true);
+  SetOption(CommandId::ConvertHtmlOnPaste, true);
   PutHtml(QStringLiteral("<p>\n  <b>kočka</b>\t</p>"));
-  window_->commands().Run(57637);
+  window_->commands().Run(CommandId::Paste);
   EXPECT_EQ(window_->input()->text(), QStringLiteral("kočka"));
   const QMimeData* left = QGuiApplication::clipboard()->mimeData();
   EXPECT_TRUE(left->hasFormat(QStringLiteral("text/rtf"))) << "the converted rich text stays on the clipboard";
 
   // Without the conversion the box pastes the plain text as it is.
-  SetOption(32930, false);
+  SetOption(CommandId::ConvertHtmlOnPaste, false);
   PutHtml(QStringLiteral("<b>x</b>"), QStringLiteral("dog"));
   window_->input()->setText(QStringLiteral("old"));
-  window_->commands().Run(57637);
+  window_->commands().Run(CommandId::Paste);
   EXPECT_EQ(window_->input()->text(), QStringLiteral("dog"));
 }
 
@@ -113,7 +113,7 @@ TEST_F(MainWindowCaptureTest, ContextMenuPasteConvertsAsThePasteCommandDoes) {
   ASSERT_TRUE(Entry(menu, 57637));
   EXPECT_FALSE(Entry(menu, 57637)->isEnabled()) << "nothing to paste";
 
-  SetOption(32930, true);
+  SetOption(CommandId::ConvertHtmlOnPaste, true);
   PutHtml(QStringLiteral("<p>\n  <b>kočka</b>\t</p>"));
   input->setText(QStringLiteral("old"));
   menu = OpenContextMenu(input);
@@ -123,7 +123,7 @@ TEST_F(MainWindowCaptureTest, ContextMenuPasteConvertsAsThePasteCommandDoes) {
   EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/rtf")));
 
   // Without the conversion the clipboard's text replaces the selection.
-  SetOption(32930, false);
+  SetOption(CommandId::ConvertHtmlOnPaste, false);
   QGuiApplication::clipboard()->setText(QStringLiteral("dog"));
   input->setText(QStringLiteral("a horse"));
   input->setSelection(2, 5);
@@ -138,7 +138,7 @@ TEST_F(MainWindowCaptureTest, ContextMenuPasteConvertsAsThePasteCommandDoes) {
 }
 
 TEST_F(MainWindowCaptureTest, WatchedClipboardIsLookedUpWhileAnotherWindowIsActive) {
-  SetOption(32852, true);
+  SetOption(CommandId::WatchClipboard, true);
   EXPECT_TRUE(window_->capture().Watching());
   EXPECT_TRUE(window_->options().On(MainOption::PasteClipboardAtStart)) << "set by any change of watching";
   QWidget other;
@@ -154,7 +154,7 @@ TEST_F(MainWindowCaptureTest, WatchedClipboardIsLookedUpWhileAnotherWindowIsActi
   QGuiApplication::clipboard()->setText(QString(241, QLatin1Char('x')).prepend(QStringLiteral("a\t")));
   EXPECT_EQ(window_->input()->text(), QString());
 
-  SetOption(32852, false);
+  SetOption(CommandId::WatchClipboard, false);
   EXPECT_FALSE(window_->capture().Watching());
   QGuiApplication::clipboard()->setText(QStringLiteral("dog"));
   EXPECT_EQ(window_->input()->text(), QString());
@@ -164,19 +164,19 @@ TEST_F(MainWindowCaptureTest, ListWordsLeaveWithTheirCzechLetters) {
   window_->input()->setText(QStringLiteral("horse"));
   window_->LookupInput(true);
   ASSERT_EQ(Headword(window_->list()->SelectedRow()), QStringLiteral("horse"));
-  window_->commands().Run(1000);
+  window_->commands().Run(CommandId::CopyEntryCzechSide);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kůň"));
-  window_->commands().Run(32906);
+  window_->commands().Run(CommandId::CopyEntryForeignSide);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("horse"));
 
   // With Czech headwords each command still copies the side it names.
-  window_->commands().Run(32838);
+  window_->commands().Run(CommandId::CzechHeadwords);
   window_->input()->setText(QStringLiteral("kůň"));
   window_->LookupInput(true);
   ASSERT_EQ(Headword(window_->list()->SelectedRow()), QStringLiteral("kůň"));
-  window_->commands().Run(1000);
+  window_->commands().Run(CommandId::CopyEntryCzechSide);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kůň"));
-  window_->commands().Run(32906);
+  window_->commands().Run(CommandId::CopyEntryForeignSide);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("horse"));
 }
 

@@ -74,7 +74,7 @@ TEST_F(MainWindowEditingTest, EditorChangesTheSelectedPair) {
     editor->Field(EditorFields::Translation)->setText(QStringLiteral("pobřeží"));
     editor->accept();
   });
-  window_->commands().Run(124);
+  window_->commands().Run(CommandId::EditPair);
   EXPECT_EQ(Cell(0, WordListModel::Headword), "bank") << "the list stands at the changed pair";
   EXPECT_EQ(Cell(0, WordListModel::Translation), QStringLiteral("pobřeží"));
   EXPECT_TRUE(window_->input()->text().isEmpty());
@@ -109,7 +109,7 @@ TEST_F(MainWindowEditingTest, TrnlockRefusesWithMessage88) {
       box->accept();
     }
   });
-  window_->commands().Run(125);
+  window_->commands().Run(CommandId::DeletePair);
   EXPECT_EQ(shown.toStdString(), ToUtf8(MessageString(88), CodePage::Cp1250));
   EXPECT_EQ(Cell(0, WordListModel::Translation), "banka");
 }

@@ -64,15 +64,15 @@ TEST_F(MainWindowSpeechTest, CommandsAndShortcutsSpeak) {
   TypeAndLookUp("dog");
   CommandTable& commands = window_->commands();
   commands.UpdateStates();
-  for (int id : {32901, 32829, 1201, 32907, 32913, 32914, 32909, 32915, 32929})
-    EXPECT_TRUE(commands.Action(id)->isEnabled()) << id;
+  for (CommandId id : {CommandId::SpeakInput, CommandId::SpeakListWord, CommandId::RecordedVoice, CommandId::MixedVoice, CommandId::SyntheticVoice, CommandId::Speaker1, CommandId{32915}, CommandId{32929}})
+    EXPECT_TRUE(commands.Action(id)->isEnabled()) << Number(id);
 
-  commands.Run(32914);  // synthetic voice only
-  commands.Run(32918);  // family 4
-  commands.Run(32910);  // speaker 2
+  commands.Run(CommandId::SyntheticVoice);  // synthetic voice only
+  commands.Run(CommandId{32918});  // family 4
+  commands.Run(CommandId::Speaker2);  // speaker 2
   commands.UpdateStates();
-  EXPECT_TRUE(commands.Action(32914)->isChecked());
-  EXPECT_TRUE(commands.Action(32918)->isChecked());
+  EXPECT_TRUE(commands.Action(CommandId::SyntheticVoice)->isChecked());
+  EXPECT_TRUE(commands.Action(CommandId{32918})->isChecked());
   EXPECT_EQ(GetSetting(Setting::Synt), 1);
   EXPECT_EQ(GetSetting(Setting::Tts), 4);
   EXPECT_EQ(GetSetting(Setting::Speaker), 2);
@@ -92,10 +92,10 @@ TEST_F(MainWindowSpeechTest, CommandsAndShortcutsSpeak) {
 
 TEST_F(MainWindowSpeechTest, MixedHandsOverThroughTheWindowQueue) {
   TypeAndLookUp("dog");
-  window_->commands().Run(32913);  // per-language voice, synthetic for the rest
-  window_->commands().Run(32909);  // speaker 1
+  window_->commands().Run(CommandId::MixedVoice);  // per-language voice, synthetic for the rest
+  window_->commands().Run(CommandId::Speaker1);  // speaker 1
   window_->input()->setText(QString::fromUtf8("the Dvořák"));
-  window_->commands().Run(32901);
+  window_->commands().Run(CommandId::SpeakInput);
   const auto spoken = WaitForSpoken(2);
   ASSERT_EQ(spoken.size(), 2u);
   EXPECT_EQ(spoken[0].channel, "cdv32");
@@ -108,7 +108,7 @@ TEST_F(MainWindowSpeechTest, TheFirstWordSpokenLoadsThePlugins) {
   ProcessSpeechLibraries().FreeSpeechLibraries();  // as the window starts: nothing loaded
   TypeAndLookUp("dog");
   SetProgramFolder(VOKRA_PLUGIN_DIR);
-  window_->commands().Run(32901);
+  window_->commands().Run(CommandId::SpeakInput);
   SetProgramFolder({});
   const std::vector<test::SpokenLine> spoken = WaitForSpoken(1);
   ASSERT_EQ(spoken.size(), 1u);
@@ -118,10 +118,10 @@ TEST_F(MainWindowSpeechTest, TheFirstWordSpokenLoadsThePlugins) {
 TEST_F(MainWindowSpeechTest, ClosingWhileSpeakingIsQuiet) {
   setenv("VOKRA_SPEECH_CAPTURE_PACED", "1", 1);
   TypeAndLookUp("dog");
-  window_->commands().Run(32913);
-  window_->commands().Run(32909);
+  window_->commands().Run(CommandId::MixedVoice);
+  window_->commands().Run(CommandId::Speaker1);
   window_->input()->setText(QStringLiteral("a sentence that takes a while to say"));
-  window_->commands().Run(32901);
+  window_->commands().Run(CommandId::SpeakInput);
   window_.reset();
   ProcessSpeechLibraries().FreeSpeechLibraries();
   QApplication::processEvents();
@@ -146,11 +146,11 @@ TEST_F(MainWindowSpeechTest, WithoutASoundDeviceTheStatusBarSaysWhyOnce) {
   TypeAndLookUp("dog");
   QStatusBar* status = window_->statusBar();
   ASSERT_FALSE(Msg(495001).isEmpty());
-  window_->commands().Run(32901);
+  window_->commands().Run(CommandId::SpeakInput);
   waitFor([&] { return status->currentMessage() == Msg(495001); }, 20);
   EXPECT_EQ(status->currentMessage(), Msg(495001));
   status->clearMessage();
-  window_->commands().Run(32901);
+  window_->commands().Run(CommandId::SpeakInput);
   waitFor([] { return false; }, 3);
   EXPECT_TRUE(status->currentMessage().isEmpty()) << "told once";
   unsetenv("ALSA_CONFIG_PATH");

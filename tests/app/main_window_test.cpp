@@ -124,8 +124,8 @@ TEST_F(MainWindowTest, NoSetGivesOneBlankRowAndDisabledDictionaryCommands) {
   ASSERT_EQ(window->model().rowCount(), 1);
   EXPECT_TRUE(Cell(*window, 0, WordListModel::Headword).isEmpty());
   window->commands().UpdateStates();
-  EXPECT_FALSE(window->commands().Action(102)->isEnabled());
-  EXPECT_FALSE(window->commands().Action(32848)->isEnabled());
+  EXPECT_FALSE(window->commands().Action(CommandId::EnglishCzech)->isEnabled());
+  EXPECT_FALSE(window->commands().Action(CommandId::LookUp)->isEnabled());
   Type(*window, QStringLiteral("dog"));
   Enter(*window);  // nothing happens, nothing breaks
   EXPECT_EQ(window->model().rowCount(), 1);
@@ -289,10 +289,9 @@ TEST_F(MainWindowTest, CommandsOfLaterFeaturesStayDisabled) {
   MakeSet();
   auto window = Open();
   window->commands().UpdateStates();
-  for (int id : {32848, 32850, 32847, 32868, 57670, 102, 182, 32905, 131, 32849, 134, 32869, 32904, 1200, 32876,
-                 123, 124, 125, 127, 128, 5000, 32877})
-    EXPECT_TRUE(window->commands().Action(id)->isEnabled()) << id;
-  EXPECT_FALSE(window->commands().Action(103)->isEnabled());  // no German set here
+  for (CommandId id : {CommandId::LookUp, CommandId::SearchAsYouType, CommandId::Fonts, CommandId::TypeColours, CommandId::Help, CommandId::EnglishCzech, CommandId::AddToTrainer, CommandId::GeneratedList, CommandId::SearchList, CommandId::SearchByType, CommandId::HistoryList, CommandId::NewPair, CommandId::EditPair, CommandId::DeletePair, CommandId::MovePairUp, CommandId::MovePairDown, CommandId::UndeletePair, CommandId::FindPhrases})
+    EXPECT_TRUE(window->commands().Action(id)->isEnabled()) << Number(id);
+  EXPECT_FALSE(window->commands().Action(CommandId::GermanCzech)->isEnabled());  // no German set here
 }
 
 }  // namespace
@@ -334,7 +333,7 @@ TEST_F(MainWindowTest, ThePronunciationLineRestsWhileTheFoundSentenceWindowIsOpe
     shownWhileOpen = window->pronunciation();
     if (dialog) dialog->close();
   });
-  window->commands().Run(32877);  // the found-sentence window, modal
+  window->commands().Run(CommandId::FindPhrases);  // the found-sentence window, modal
   EXPECT_TRUE(opened);
   EXPECT_EQ(askedWhileOpen, 0);
   EXPECT_EQ(shownWhileOpen, before);
@@ -374,13 +373,13 @@ TEST_F(MainWindowTest, EscapeEmptiesMinimisesOrCloses) {
 TEST_F(MainWindowTest, SelectionFillsTheInputWhenAsked) {
   MakeSet();
   auto window = Open();
-  window->commands().Run(32935);  // FillInputFromList on
+  window->commands().Run(CommandId::FillInputFromList);  // FillInputFromList on
   EXPECT_FALSE(window->options().On(MainOption::SearchAsYouType));
   Type(*window, QStringLiteral("cat"));
   Enter(*window);
   window->list()->SelectRow(2);
   EXPECT_EQ(window->input()->text(), QStringLiteral("dogma"));
-  window->commands().Run(32850);  // SearchAsYouType on switches it off again
+  window->commands().Run(CommandId::SearchAsYouType);  // SearchAsYouType on switches it off again
   EXPECT_FALSE(window->options().On(MainOption::FillInputFromList));
   window->list()->SelectRow(1);
   EXPECT_EQ(window->input()->text(), QStringLiteral("dogma"));
@@ -393,7 +392,7 @@ TEST_F(MainWindowTest, HistoryPopupChoiceLooksTheWordUpAgain) {
     Type(*window, QString::fromLatin1(word));
     Enter(*window);
   }
-  window->commands().Run(32939);
+  window->commands().Run(CommandId::HistoryPopup);
   auto* popup = window->findChild<QListWidget*>(QStringLiteral("historyPopup"));
   ASSERT_NE(popup, nullptr);
   ASSERT_EQ(popup->count(), 2);

@@ -149,7 +149,7 @@ TEST(ScreenshotTest, DarkListsVoiceMenuAndHelpPlace) {
 
   // The dark style chosen from the default one: the word list, the result
   // list and the found sentences.
-  window.commands().Run(32951);
+  window.commands().Run(CommandId::DarkStyle);
   QTest::qWait(100);
   test::WhenOpen<ResultsWindow>([&](ResultsWindow& results) {
     results.move(window.frameGeometry().right() - 200, window.y() + 120);
@@ -157,7 +157,7 @@ TEST(ScreenshotTest, DarkListsVoiceMenuAndHelpPlace) {
     save(test::DesktopPicture({&window, &results}), "dark-EN-result-list.png");
     results.reject();
   });
-  window.commands().Run(134);
+  window.commands().Run(CommandId::SearchList);
   test::WhenOpen<CFindDialog>([&](CFindDialog& sentences) {
     sentences.resize(520, 300);
     sentences.move(window.frameGeometry().right() - 240, window.y() + 160);
@@ -165,12 +165,12 @@ TEST(ScreenshotTest, DarkListsVoiceMenuAndHelpPlace) {
     save(test::DesktopPicture({&window, &sentences}), "dark-EN-found-sentences.png");
     sentences.reject();
   });
-  window.commands().Run(32877);
-  window.commands().Run(32949);
+  window.commands().Run(CommandId::FindPhrases);
+  window.commands().Run(CommandId::DefaultStyle);
   QTest::qWait(100);
 
   // Options → Speech → Voice, each sub-menu opened from its item, Voice 3 chosen.
-  window.commands().Run(32917);
+  window.commands().Run(CommandId{32917});
   auto* options = window.findChild<QMenu*>(QStringLiteral("menu11704"));
   auto* speech = window.findChild<QMenu*>(QStringLiteral("menu483001"));
   auto* voices = window.findChild<QMenu*>(QStringLiteral("menu483000"));
@@ -191,14 +191,14 @@ TEST(ScreenshotTest, DarkListsVoiceMenuAndHelpPlace) {
   voices->hide();
   speech->hide();
   options->hide();
-  window.commands().Run(32917);
+  window.commands().Run(CommandId{32917});
 
   // F1 with the main window at the screen's right edge: the help window
   // opens whole on the screen.
   const QRect screen = window.screen()->availableGeometry();
   window.move(screen.right() - window.frameGeometry().width() - 10, screen.top() + 30);
   QTest::qWait(50);
-  window.commands().Run(57670);
+  window.commands().Run(CommandId::Help);
   if (HelpWindow* help = HelpWindow::Current()) {
     QTest::qWait(200);
     save(test::DesktopPicture({&window, help}, window.screen()->geometry()), "help-placed-EN.png");

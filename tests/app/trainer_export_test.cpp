@@ -109,24 +109,24 @@ TEST_F(TrainerExportTest, SelectedPairGoesIntoTheLessonAnOutsideReaderSees) {
   auto shown = Open();
   MainWindow& window = *shown;
   window.commands().UpdateStates();
-  ASSERT_TRUE(window.commands().Action(182)->isEnabled());
+  ASSERT_TRUE(window.commands().Action(CommandId::AddToTrainer)->isEnabled());
   window.list()->SelectRow(0);  // "cat"
 
   // The dialog offers the dictionary's folder; the user picks the trainer
   // folder, which is remembered.
   QString title;
   AnswerDialog(QString::fromStdString(trainer_.string()), true, &title);
-  window.commands().Run(182);
+  window.commands().Run(CommandId::AddToTrainer);
   EXPECT_EQ(title, QStringLiteral("Add to the vocabulary trainer"));
   EXPECT_EQ(environment_.Messages(), std::vector<int>{kPairAddedMessage});
   EXPECT_EQ(GetSettingText(Setting::Teacher), trainer_.string());
 
   window.list()->SelectRow(1);  // "dog"
   AnswerDialog({}, true, &title);
-  window.commands().Run(32905);
+  window.commands().Run(CommandId::AddToTrainer);
   // Cancelled: nothing is added.
   AnswerDialog({}, false, &title);
-  window.commands().Run(182);
+  window.commands().Run(CommandId::AddToTrainer);
 
   const std::string lesson = (trainer_ / LessonFileName(1, 'A')).string();
   std::vector<test::LessonRow> rows;
@@ -161,7 +161,7 @@ TEST_F(TrainerExportTest, TrainerDialogLinksToItsHelpPage) {
       }
     dialog->reject();
   });
-  window->commands().Run(182);
+  window->commands().Run(CommandId::AddToTrainer);
   EXPECT_EQ(plain, QColor(0, 0, 255));
   EXPECT_EQ(hot, highlight);
   EXPECT_NE(hot, plain);
@@ -178,21 +178,21 @@ TEST_F(TrainerExportTest, ExportWritesTheSelectedPairWhereTheUserChose) {
   // CSV: the dialog suggests the word as the name; the folder is remembered.
   ExportAnswer answer;
   AnswerFileDialog(QString::fromStdString((exports / "dog.csv").string()), &answer);
-  window->commands().Run(480010);
+  window->commands().Run(CommandId::ExportCsv);
   EXPECT_TRUE(answer.offered.endsWith(QStringLiteral("/dog.csv"))) << answer.offered.toStdString();
   EXPECT_EQ(ReadAll(exports / "dog.csv"), FormatPairs({dog}, ExportFormat::kCsv, CodePage::Cp1250));
   EXPECT_EQ(GetSettingText(Setting::ExportFolder), exports.string());
 
   // Anki: the dialog opens in that folder.
   AnswerFileDialog(QString::fromStdString((exports / "notes.txt").string()), &answer);
-  window->commands().Run(480011);
+  window->commands().Run(CommandId::ExportAnki);
   EXPECT_EQ(answer.offered.toStdString(), (exports / "dog.txt").string());
   EXPECT_EQ(ReadAll(exports / "notes.txt"), FormatPairs({dog}, ExportFormat::kAnki, CodePage::Cp1250));
   EXPECT_TRUE(answer.message.isEmpty());
 
   // Cancelled: nothing written.
   AnswerFileDialog({}, &answer);
-  window->commands().Run(480010);
+  window->commands().Run(CommandId::ExportCsv);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exports), {}), 2);
 
   // A file that cannot be written: a message, nothing left behind.
@@ -202,7 +202,7 @@ TEST_F(TrainerExportTest, ExportWritesTheSelectedPairWhereTheUserChose) {
   std::filesystem::create_directories(taken / "inside");
   window->list()->SelectRow(0);  // "cat"
   AnswerFileDialog(QString::fromStdString(blocked.string()), &answer, true);
-  window->commands().Run(480011);
+  window->commands().Run(CommandId::ExportAnki);
   EXPECT_TRUE(answer.message.startsWith(QStringLiteral("The export file cannot be written."))) <<
       answer.message.toStdString();
   EXPECT_FALSE(std::filesystem::exists(blocked));
@@ -223,7 +223,7 @@ class TrainerExportListTest : public test::SmallSetTest {
   // Runs `command` with "dog" typed and exports the result list it opens
   // to `file`; returns the name the file dialog suggested and the headwords
   // the window showed.
-  QString ExportResults(MainWindow& window, int command, ExportFormat format, const std::filesystem::path& file,
+  QString ExportResults(MainWindow& window, CommandId command, ExportFormat format, const std::filesystem::path& file,
                         QStringList* shown) {
     window.input()->setText(QStringLiteral("dog"));
     ExportAnswer answer;
@@ -249,7 +249,7 @@ TEST_F(TrainerExportListTest, ResultListsExportEveryPairTheyShow) {
   auto window = Open();
   const std::filesystem::path csv = dir_ / "found.csv", anki = dir_ / "found.txt";
   QStringList shown;
-  EXPECT_EQ(ExportResults(*window, 134, ExportFormat::kCsv, csv, &shown), QStringLiteral("dog.csv"));
+  EXPECT_EQ(ExportResults(*window, CommandId::SearchList, ExportFormat::kCsv, csv, &shown), QStringLiteral("dog.csv"));
   ASSERT_EQ(shown, (QStringList{"dog", "dog, hot", "doghouse"}));
   // UTF-8; a comma, a quote or a line break quotes the field.
   EXPECT_EQ(ReadAll(csv),
@@ -258,7 +258,7 @@ TEST_F(TrainerExportListTest, ResultListsExportEveryPairTheyShow) {
             "\"dog, hot\",\"p\xC3\xA1rek \"\"v rohl\xC3\xADku\"\"\",,N\r\n"
             "doghouse,\"bouda\npro psa\",,\r\n");
   shown.clear();
-  ExportResults(*window, 134, ExportFormat::kAnki, anki, &shown);
+  ExportResults(*window, CommandId::SearchList, ExportFormat::kAnki, anki, &shown);
   EXPECT_EQ(ReadAll(anki),
             "#separator:tab\n#html:false\n#columns:Foreign\tTranslation\tPronunciation\tType\n"
             "dog\tpes\t\tN\n"
@@ -268,7 +268,7 @@ TEST_F(TrainerExportListTest, ResultListsExportEveryPairTheyShow) {
   // The generated list's separator row is no pair.
   shown.clear();
   const std::filesystem::path generated = dir_ / "generated.txt";
-  ExportResults(*window, 131, ExportFormat::kAnki, generated, &shown);
+  ExportResults(*window, CommandId::GeneratedList, ExportFormat::kAnki, generated, &shown);
   ASSERT_EQ(shown, (QStringList{"dog", " ", "hound"}));
   EXPECT_EQ(ReadAll(generated), FormatPairs({{"dog", "pes", "", "N"}, {"hound", "pes", "", "N"}},
                                             ExportFormat::kAnki, CodePage::Cp1250));

@@ -92,12 +92,12 @@ TEST_F(WindowAppearanceTest, TypeColourDialogStoresOnOkAndTheListShowsIt) {
   EXPECT_FALSE(TypeColourOf(QStringLiteral("zebra")).isValid());      // no type: the window's text colour
 
   AnswerTypeColourDialog(TypeRowOf('V'), QColor(10, 120, 200), /*ok=*/false);
-  window_->commands().Run(32868);
+  window_->commands().Run(CommandId::TypeColours);
   EXPECT_EQ(TypeColourOf(QStringLiteral("go")), QColor(Qt::black));
   EXPECT_EQ(Profile().GetProfileString("TypeColors", MessageString(150), "none"), "none");
 
   AnswerTypeColourDialog(TypeRowOf('V'), QColor(10, 120, 200), /*ok=*/true);
-  window_->commands().Run(32868);
+  window_->commands().Run(CommandId::TypeColours);
   EXPECT_EQ(TypeColourOf(QStringLiteral("go")), QColor(10, 120, 200));
   EXPECT_EQ(TypeColourOf(QStringLiteral("dog")), QColor(Qt::black));
   EXPECT_EQ(Profile().GetProfileString("TypeColors", MessageString(150), ""), "10,120,200");
@@ -130,7 +130,7 @@ TEST_F(WindowAppearanceTest, FontDialogStoresTheChosenFontAndTheListUsesIt) {
   big.setPointSize(40);  // above what the chooser may give
   big.setBold(true);
   AnswerFontDialog(QStringLiteral("EN"), big, /*ok=*/true);
-  window_->commands().Run(32847);
+  window_->commands().Run(CommandId::Fonts);
 
   const auto stored = ParseFontText(Profile().GetProfileString("DisplayFonts", "EN", ""));
   ASSERT_TRUE(stored.has_value());
@@ -152,7 +152,7 @@ TEST_F(WindowAppearanceTest, FontChosenBeforeCancelIsKeptAndWrittenAtClose) {
   QFont serif(QStringLiteral("DejaVu Serif"));
   serif.setPointSize(11);
   AnswerFontDialog(QStringLiteral("CZ"), serif, /*ok=*/false);
-  window_->commands().Run(32847);
+  window_->commands().Run(CommandId::Fonts);
   EXPECT_EQ(window_->list()->delegate()->FontOf(WordListModel::Type).family(), homeFamily);
   window_->close();
   const auto stored = ParseFontText(Profile().GetProfileString("DisplayFonts", "CZ", ""));
@@ -187,7 +187,7 @@ TEST_F(WindowAppearanceTest, FontChooserConfirmedUnchangedKeepsTheFont) {
             dialog->accept();
           },
           QStringLiteral("fontDialog"));
-      window_->commands().Run(32847);
+      window_->commands().Run(CommandId::Fonts);
       EXPECT_EQ(QString::fromStdString(Profile().GetProfileString("DisplayFonts", "EN", "")), text);
       EXPECT_FALSE(effectsOffered) << text.toStdString();
       EXPECT_EQ(window_->list()->delegate()->FontOf(WordListModel::Headword).italic(), text.endsWith("1,238"))
@@ -200,7 +200,8 @@ TEST_F(WindowAppearanceTest, FontChooserConfirmedUnchangedKeepsTheFont) {
 // of the result list stands out from its background (at least 4.5:1), and
 // the dark style is dark in both.
 TEST_F(WindowAppearanceTest, EveryStyleKeepsTheListsReadable) {
-  const std::pair<int, const char*> styles[] = {{32951, "dark"}, {32947, "classic"}, {32949, "default"}, {32950, "blue"}};
+  const std::pair<CommandId, const char*> styles[] = {
+      {CommandId::DarkStyle, "dark"}, {CommandId::ClassicStyle, "classic"}, {CommandId::DefaultStyle, "default"}, {CommandId::BlueStyle, "blue"}};
   window_->input()->setText(QStringLiteral("dog"));
   window_->LookupInput(true);
   auto rowArea = [](QTableView* view, int row) {
@@ -220,17 +221,17 @@ TEST_F(WindowAppearanceTest, EveryStyleKeepsTheListsReadable) {
       window_->commands().Run(from);
       window_->commands().Run(to);
       const std::string what = std::string(fromName) + " then " + toName;
-      const bool dark = to == 32951;
+      const bool dark = to == CommandId::DarkStyle;
       expectReadable(window_->list(), 1, "word list, " + what, dark);
-      if (from != 32951 && to != 32951 && from != to) continue;  // the result list: with the dark style
+      if (from != CommandId::DarkStyle && to != CommandId::DarkStyle && from != to) continue;  // the result list: with the dark style
       test::WhenOpen<ResultsWindow>([&](ResultsWindow& results) {
         expectReadable(results.view(), 1, "result list, " + what, dark);
         results.reject();
       });
-      window_->commands().Run(134);
+      window_->commands().Run(CommandId::SearchList);
     }
   }
-  window_->commands().Run(32949);
+  window_->commands().Run(CommandId::DefaultStyle);
 }
 
 TEST_F(WindowAppearanceTest, WheelMovesOneRecordANotchOverTheRowsAndOverTheScale) {

@@ -131,10 +131,10 @@ TEST_F(WindowConventionsTest, VoiceSubMenuChecksTheCurrentFamily) {
     return on;
   };
   EXPECT_TRUE(checked().empty());
-  window->commands().Run(32917);  // Voice 3
+  window->commands().Run(CommandId{32917});  // Voice 3
   EXPECT_EQ(checked(), std::vector<QString>{QStringLiteral("Voice 3")});
   EXPECT_EQ(SpeechSettings::Read().family, 3);
-  window->commands().Run(32929);  // Voice 26
+  window->commands().Run(CommandId{32929});  // Voice 26
   EXPECT_EQ(checked(), std::vector<QString>{QStringLiteral("Voice 26")});
   EXPECT_EQ(SpeechSettings::Read().family, 26);
 }
@@ -217,7 +217,7 @@ TEST_F(WindowConventionsTest, SmallDialogsHaveNoMinimiseOrMaximiseButton) {
         },
         name);
     if (name == QStringLiteral("aboutBox")) {
-      window->commands().Run(32856);
+      window->commands().Run(CommandId::About);
     } else {
       window->input()->setText(QStringLiteral("xylophone"));
       window->options().Set(MainOption::WordNotFound, true);
