@@ -38,6 +38,12 @@ const FontSpec& DisplayFonts::FontOf(const std::string& code) const {
   return records_.front().font;
 }
 
+std::array<QFont, 4> DisplayFonts::ColumnFonts(const std::string& languageCode, bool homeHeadwords) const {
+  const QFont home = ToQFont(Home());
+  const QFont foreign = ToQFont(FontOf(languageCode));
+  return {homeHeadwords ? home : foreign, homeHeadwords ? foreign : home, home, foreign};
+}
+
 QFont ToQFont(const FontSpec& fontSpec) {
   QFont font(QString::fromStdString(fontSpec.face));
   font.setPointSize(fontSpec.size);

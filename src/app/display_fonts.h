@@ -4,6 +4,7 @@
 // first empty one), read from the font section; a rejected text takes the
 // record's default (message strings 39, 40, 3000).
 #include <QFont>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class DisplayFonts {
   // The font of the first record with this code, else the home font.
   const FontSpec& FontOf(const std::string& code) const;
   const FontSpec& Home() const { return records_.front().font; }
+  // The fonts of the word list's columns in order (headword, translation,
+  // type, label) for the set of that language: types in the home font,
+  // labels in the foreign one, headwords and translations by direction.
+  std::array<QFont, 4> ColumnFonts(const std::string& languageCode, bool homeHeadwords) const;
 
  private:
   std::vector<FontRecord> records_;

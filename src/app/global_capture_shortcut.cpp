@@ -17,9 +17,6 @@
 #include "app/x11_global_shortcut.h"
 #include "platform/profile.h"
 
-// Xlib's macros come after every Qt header.
-#include <X11/Xlib.h>
-
 namespace vokra {
 
 namespace {
@@ -54,8 +51,8 @@ QKeySequence StoredKeys() {
 GlobalCaptureShortcut::GlobalCaptureShortcut(QWidget* window, std::function<void()> capture,
                                              std::function<void(unsigned)> wait)
     : window_(window), capture_(std::move(capture)), wait_(std::move(wait)) {
-  if (_XDisplay* display = ApplicationX11Display()) {
-    shortcut_ = X11GlobalShortcut::Open(DisplayString(display));
+  if (const std::string display = ApplicationX11DisplayName(); !display.empty()) {
+    shortcut_ = X11GlobalShortcut::Open(display.c_str());
     if (shortcut_) connect(shortcut_.get(), &X11GlobalShortcut::Pressed, this, &GlobalCaptureShortcut::OnPressed);
   }
 }

@@ -144,13 +144,14 @@ void MainWindow::BuildWidgets() {
   column->setContentsMargins(2, 2, 2, 0);
   column->setSpacing(2);
 
-  input_ = new QLineEdit(central);
+  input_ = new InputBox(commands_, central);
   input_->setObjectName(QStringLiteral("input"));
   input_->setMaxLength(kInputLimit);
   input_->setTextMargins(0, 0, 0, 0);
   input_->setAccessibleName(Msg(kDialog + 124));
-  input_->installEventFilter(this);
   connect(input_, &QLineEdit::textEdited, this, &MainWindow::OnInputEdited);
+  connect(input_, &InputBox::EscapePressed, this, &MainWindow::OnEscape);
+  connect(input_, &InputBox::ListKeyPressed, this, [this](QKeyEvent* key) { QApplication::sendEvent(list_, key); });
   // The program's picture at the right of the input box opens the about box.
   pictureButton_ = new QToolButton(central);
   pictureButton_->setObjectName(QStringLiteral("pictureButton"));
@@ -180,7 +181,6 @@ void MainWindow::BuildWidgets() {
   list_->setObjectName(QStringLiteral("wordList"));
   list_->setAccessibleName(Msg(kDialog + 117));
   list_->setModel(&model_);
-  list_->viewport()->installEventFilter(this);
   scale_ = new QScrollBar(Qt::Vertical, listPane);
   scale_->setObjectName(QStringLiteral("alphabetScale"));
   scale_->setAccessibleName(Msg(kDialog + 158));
@@ -272,13 +272,16 @@ void MainWindow::UpdateTitle() {
   setWindowTitle(title);
 }
 
+std::array<QFont, 4> MainWindow::ColumnFonts() const {
+  return fonts_.ColumnFonts(languageCode_, Direction() == 1);
+}
+
 void MainWindow::ApplyFonts() {
-  const QFont home = ToQFont(fonts_.Home());
-  const QFont foreign = ToQFont(fonts_.FontOf(languageCode_));
-  const bool homeHeadwords = Direction() == 1;
-  input_->setFont(homeHeadwords ? home : foreign);
-  list_->delegate()->SetFonts({homeHeadwords ? home : foreign, homeHeadwords ? foreign : home, home, foreign});
-  const int height = std::max(QFontMetrics(home).height(), QFontMetrics(foreign).height()) + 2;
+  const std::array<QFont, 4> fonts = ColumnFonts();
+  input_->setFont(fonts[WordListModel::Headword]);
+  list_->delegate()->SetFonts(fonts);
+  const int height = std::max(QFontMetrics(fonts[WordListModel::Type]).height(),
+                              QFontMetrics(fonts[WordListModel::Label]).height()) + 2;
   list_->verticalHeader()->setDefaultSectionSize(height);
   list_->verticalHeader()->setMinimumSectionSize(height);
   SizeColumns();
@@ -536,19 +539,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
     if (delta != 0) ScrollBy(delta < 0 ? 1 : -1);
     return true;
-  }
-  if (watched == input_ && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (commands_.RunInputKey(*key)) return true;
-    if (key->key() == Qt::Key_Escape) {
-      OnEscape();
-      return true;
-    }
-    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up || key->key() == Qt::Key_PageDown ||
-        key->key() == Qt::Key_PageUp) {
-      QApplication::sendEvent(list_, event);
-      return true;
-    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 
 #include "app/command_table.h"
 #include "app/display_fonts.h"
+#include "app/input_box.h"
 #include "session/list_colours.h"
 #include "session/lookup_history.h"
 #include "session/main_options.h"
@@ -84,7 +85,7 @@ class MainWindow : public QMainWindow {
   const LookupHistory& history() const { return history_; }
   LookupHistory& history() { return history_; }
   MainWindowSearches& searches() { return *searches_; }
-  QLineEdit* input() const { return input_; }
+  InputBox* input() const { return input_; }
   WordListView* list() const { return list_; }
   WordListModel& model() { return model_; }
   QString pronunciation() const;
@@ -92,6 +93,8 @@ class MainWindow : public QMainWindow {
   int skin() const { return skin_; }
   MainWindowCapture& capture() { return *capture_; }
   const DisplayFonts& displayFonts() const { return fonts_; }
+  // The fonts of the list's columns (WordListModel::Column) as shown now.
+  std::array<QFont, 4> ColumnFonts() const;
   const std::string& languageCode() const { return languageCode_; }
   TypeTip& typeTip() { return *typeTip_; }
   QWidget* thumbTip() const;
@@ -102,6 +105,7 @@ class MainWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // The wheel over the alphabet scale.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -185,7 +189,7 @@ class MainWindow : public QMainWindow {
   bool switching_ = false;
   bool dragging_ = false;
 
-  QLineEdit* input_ = nullptr;
+  InputBox* input_ = nullptr;
   QToolButton* pictureButton_ = nullptr;
   QWidget* listPane_ = nullptr;
   WordListView* list_ = nullptr;

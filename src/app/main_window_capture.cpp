@@ -1,10 +1,10 @@
 #include "app/main_window_capture.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStatusBar>
 
+#include "app/input_box.h"
 #include "app/main_window.h"
 #include "app/qt_event_pump.h"
 #include "app/qt_text.h"
@@ -33,7 +33,9 @@ MainWindowCapture::MainWindowCapture(MainWindow& window, CDictEngine& engine)
       inputMenu_(window.input(), clipboard_,
                  {[this] { PasteIntoBox(); }, [this](bool cut) { CopyFromBox(cut); }}),
       globalShortcut_(&window, [this] { CaptureFromActiveWindow(); }, [this](unsigned ms) { Wait(ms); }) {
-  window_.input()->installEventFilter(this);
+  InputBox* input = window_.input();
+  connect(input, &InputBox::PasteRequested, this, [this] { PasteIntoBox(); });
+  input->SetCopy([this](bool cut) { return CopyInputSelection(cut); });
 }
 
 MainWindowCapture::~MainWindowCapture() = default;
@@ -147,10 +149,8 @@ void MainWindowCapture::PasteCommand() {
 }
 
 void MainWindowCapture::PasteIntoBox() {
-  QLineEdit* input = window_.input();
   paste_.PasteIntoInput();
-  // The box changed as if typed into: the list follows.
-  if (!input->text().isEmpty()) emit input->textEdited(input->text());
+  window_.input()->TextReplacedAsTyped();
 }
 
 void MainWindowCapture::CopyFromBox(bool cut) {
@@ -172,7 +172,7 @@ void MainWindowCapture::CopyListItem(bool czech) {
   if (czech) {
     copy_.CopyHomeText(text);
   } else if (UsesRichCopy(language)) {
-    const QFont& font = window_.list()->delegate()->FontOf(column);
+    const QFont font = window_.ColumnFonts()[column];
     copy_.CopyRichText(text, language, {font.family().toStdString(), font.pointSize()});
   } else {
     copy_.CopyForeignText(text, direction);
@@ -184,23 +184,10 @@ bool MainWindowCapture::CopyInputSelection(bool cut) {
   const int language = engine_.LanguageNumber();
   if (window_.Direction() != 0 || !UsesRichCopy(language)) return false;
   const std::string text = input->selectedText().toStdString();
-  const QFont& font = window_.list()->delegate()->FontOf(WordListModel::Headword);
+  const QFont font = window_.ColumnFonts()[WordListModel::Headword];
   copy_.CopyRichText(text, language, {font.family().toStdString(), font.pointSize()});
   if (cut && input->hasSelectedText()) input->del();
   return true;
-}
-
-bool MainWindowCapture::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_.input() && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Paste)) {
-      PasteIntoBox();
-      return true;
-    }
-    if (key->matches(QKeySequence::Copy)) return CopyInputSelection(false);
-    if (key->matches(QKeySequence::Cut)) return CopyInputSelection(true);
-  }
-  return QObject::eventFilter(watched, event);
 }
 
 // ---- The window as the capture sees it ------------------------------------

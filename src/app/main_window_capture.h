@@ -59,9 +59,6 @@ class MainWindowCapture : public QObject, public CaptureHost {
   void BringToFront() override;
   void ShowBusy(bool on) override;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void SetClipboardWatch(bool on);
   // The timed wait between the capture's steps (events flow, commands wait).

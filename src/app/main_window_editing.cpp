@@ -7,6 +7,7 @@
 
 #include "app/command_table.h"
 #include "app/help_window.h"
+#include "app/input_box.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/word_list_view.h"
@@ -68,7 +69,7 @@ void MainWindowEditing::AddCommands(CommandTable& commands) {
     Show(editing_.Edit(CurrentPlace(), EditorFields::Headword + index.column()));
   });
   window_.list()->installEventFilter(this);
-  window_.input()->installEventFilter(this);
+  window_.input()->SetLabelKeys([this](const QKeyEvent& key) { return TakeLabelKey(key); });
 }
 
 bool MainWindowEditing::LabelsOn() const { return GetSwitch(Setting::ToolsClen); }
@@ -91,17 +92,21 @@ void MainWindowEditing::Show(const EditOutcome& outcome) {
 
 // The label keys act on key-down in the list and the input box.
 bool MainWindowEditing::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !engine_.IsOpen() || !LabelsOn()) return QObject::eventFilter(watched, event);
-  const auto* key = static_cast<QKeyEvent*>(event);
+  if (event->type() == QEvent::KeyPress && TakeLabelKey(*static_cast<QKeyEvent*>(event))) return true;
+  return QObject::eventFilter(watched, event);
+}
+
+bool MainWindowEditing::TakeLabelKey(const QKeyEvent& key) {
+  if (!engine_.IsOpen() || !LabelsOn()) return false;
   const auto now = LabelKeys::Clock::now();
   LabelKeys::Result result;
-  if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12 && key->modifiers() == Qt::NoModifier) {
-    result = labelKeys_.FunctionKey(key->key() - Qt::Key_F1 + 1, now);
-  } else if (!key->text().isEmpty() && key->text().at(0).isPrint()) {
-    const std::string bytes = FromQString(key->text().left(1), CodePage::Cp1250);
+  if (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12 && key.modifiers() == Qt::NoModifier) {
+    result = labelKeys_.FunctionKey(key.key() - Qt::Key_F1 + 1, now);
+  } else if (!key.text().isEmpty() && key.text().at(0).isPrint()) {
+    const std::string bytes = FromQString(key.text().left(1), CodePage::Cp1250);
     result = labelKeys_.CharacterKey(bytes.empty() ? '?' : bytes[0], now);
   }
-  if (!result.consumed) return QObject::eventFilter(watched, event);
+  if (!result.consumed) return false;
   RunLabelAction(result);
   return true;
 }
@@ -136,9 +141,9 @@ bool MainWindowEditing::Confirm(int number) {
 
 bool MainWindowEditing::RunEditor(EditorFields* fields, int firstField) {
   EntryEditorSetup setup;
-  const WordListDelegate* delegate = window_.list()->delegate();
-  setup.headwordFont = delegate->FontOf(WordListModel::Headword);
-  setup.translationFont = delegate->FontOf(WordListModel::Translation);
+  const std::array<QFont, 4> fonts = window_.ColumnFonts();
+  setup.headwordFont = fonts[WordListModel::Headword];
+  setup.translationFont = fonts[WordListModel::Translation];
   setup.direction = engine_.Direction();
   setup.hasLabel = engine_.IsLabelEnabled();  // labels are stored only then
   setup.inputHeight = window_.input()->height();

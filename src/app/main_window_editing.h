@@ -6,6 +6,8 @@
 // new and changed pairs.
 #include <QObject>
 
+class QKeyEvent;
+
 #include "editing/label_keys.h"
 #include "editing/pair_editing.h"
 
@@ -25,9 +27,12 @@ class MainWindowEditing : public QObject, private EditingHost {
   void AddCommands(CommandTable& commands);
 
  protected:
+  // The label keys of the list (the input box asks TakeLabelKey itself).
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Acts on a label key (while labels are edited); true when it was one.
+  bool TakeLabelKey(const QKeyEvent& key);
   void ShowMessage(int number) override;
   void ShowMessageNaming(int number, const std::string& name) override;
   bool Confirm(int number) override;

@@ -74,7 +74,7 @@ void MainWindowFind::Open(const std::string& query, const std::string& pairText)
   window_.input()->setFocus();
 }
 
-bool MainWindowFind::WindowOpen() { return CFindView::Current() != nullptr; }
+bool MainWindowFind::WindowOpen() { return FindView::Current() != nullptr; }
 
 std::string MainWindowFind::TranslationsUnder(const std::string& word) {
   const std::string wanted = ToLowerCE(CoreOf(CollapseBlanks(word)));

@@ -31,7 +31,7 @@ class MainWindowFind {
   // Whether the found-sentence window is open.
   static bool WindowOpen();
 
-  CFindArrayAll& collection() { return collection_; }
+  HitCollection& collection() { return collection_; }
   const FindSearch& search() const { return search_; }
 
  private:
@@ -39,7 +39,7 @@ class MainWindowFind {
 
   MainWindow& window_;
   CDictEngine& engine_;
-  CFindArrayAll collection_;
+  HitCollection collection_;
   FindSearch search_;
 };
 

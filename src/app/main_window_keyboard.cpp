@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
+#include "app/input_box.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "dictionary/set/dict_engine.h"
@@ -26,7 +27,7 @@ int HomeLanguageNumber() {
 
 MainWindowKeyboard::MainWindowKeyboard(MainWindow& window, CDictEngine& engine)
     : window_(window), engine_(engine) {
-  window_.input()->installEventFilter(this);
+  connect(window_.input(), &InputBox::FocusEntered, this, [this] { SetKeyboardSide(InputSide()); });
   connect(qApp, &QGuiApplication::applicationStateChanged, this,
           [](Qt::ApplicationState state) { EnableKeyboardRemapping(state == Qt::ApplicationActive); });
 }
@@ -65,11 +66,6 @@ QString MainWindowKeyboard::StateText() const {
   const KeyboardSettings settings = remapper ? remapper->settings() : KeyboardSettings::Load(Profile());
   const int message = KeyboardStateMessage(settings);
   return message ? Msg(message) : QString();
-}
-
-bool MainWindowKeyboard::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_.input() && event->type() == QEvent::FocusIn) SetKeyboardSide(InputSide());
-  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace vokra

@@ -27,9 +27,6 @@ class MainWindowKeyboard : public QObject {
   // The keyboard pane's text (message string 5, 7, 8 or nothing).
   QString StateText() const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void OpenSettings();
   int InputSide() const;

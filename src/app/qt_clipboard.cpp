@@ -8,9 +8,6 @@
 
 #include "app/x11_display.h"
 
-// Xlib's macros come after every Qt header.
-#include <X11/Xlib.h>
-
 namespace vokra {
 
 namespace {
@@ -59,8 +56,8 @@ QString HtmlText(const QByteArray& bytes) {
 QtClipboard::QtClipboard() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   connect(clipboard, &QClipboard::dataChanged, this, &QtClipboard::OnDataChanged);
-  if (_XDisplay* display = ApplicationX11Display()) {
-    reader_ = X11SelectionReader::Open(DisplayString(display));
+  if (const std::string display = ApplicationX11DisplayName(); !display.empty()) {
+    reader_ = X11SelectionReader::Open(display.c_str());
     connect(clipboard, &QClipboard::selectionChanged, this, [this] { reader_->Changed(SelectionKind::Primary); });
   }
 }

@@ -22,7 +22,7 @@ std::string NormaliseFindQuery(std::string_view query) {
   return out;
 }
 
-FindSearch::FindSearch(CFindArrayAll& collection) : collection_(collection) {}
+FindSearch::FindSearch(HitCollection& collection) : collection_(collection) {}
 
 FindSearch::~FindSearch() = default;
 

@@ -24,7 +24,7 @@ std::string NormaliseFindQuery(std::string_view query);
 
 class FindSearch {
  public:
-  explicit FindSearch(CFindArrayAll& collection);
+  explicit FindSearch(HitCollection& collection);
   ~FindSearch();
   FindSearch(const FindSearch&) = delete;
   FindSearch& operator=(const FindSearch&) = delete;
@@ -50,7 +50,7 @@ class FindSearch {
  private:
   PhraseTableSet& TablesFor(CDictEngine& engine);
 
-  CFindArrayAll& collection_;
+  HitCollection& collection_;
   CorpusFileCache cache_;
   std::unique_ptr<PhraseTableSet> tables_;
   std::function<void(const std::string&)> damagedFile_;

@@ -5,7 +5,7 @@
 
 namespace vokra {
 
-void CFindArray::Fill(CFindItem& item, const std::string& text, const MarkValues& starts,
+void HitBlock::Fill(HitItem& item, const std::string& text, const MarkValues& starts,
                       const MarkValues& lengths, int group, const MarkValues* codes,
                       int styleOverride) {
   item.text = text;
@@ -14,28 +14,28 @@ void CFindArray::Fill(CFindItem& item, const std::string& text, const MarkValues
   item.group = group;
 }
 
-int CFindArray::AddItem(const std::string& text, const MarkValues& starts,
+int HitBlock::AddItem(const std::string& text, const MarkValues& starts,
                         const MarkValues& lengths, int group, const MarkValues* codes,
                         int styleOverride) {
-  auto item = std::make_unique<CFindItem>();
+  auto item = std::make_unique<HitItem>();
   Fill(*item, text, starts, lengths, group, codes, styleOverride);
   items_.push_back(std::move(item));
   return GetSize() - 1;
 }
 
-int CFindArray::SetItem(int index, const std::string& text, const MarkValues& starts,
+int HitBlock::SetItem(int index, const std::string& text, const MarkValues& starts,
                         const MarkValues& lengths, int group, const MarkValues* codes,
                         int styleOverride) {
-  CFindItem* item = Item(index);
+  HitItem* item = Item(index);
   if (!item) return 0;
-  *item = CFindItem{};
+  *item = HitItem{};
   Fill(*item, text, starts, lengths, group, codes, styleOverride);
   return 1;
 }
 
-void CFindArray::GetItem(int index, std::string* text, int* start, int* length, int* group,
+void HitBlock::GetItem(int index, std::string* text, int* start, int* length, int* group,
                          int* code) const {
-  const CFindItem* item = Item(index);
+  const HitItem* item = Item(index);
   if (!item) return;
   if (text) *text = item->text;
   if (group) *group = item->group;
@@ -45,18 +45,18 @@ void CFindArray::GetItem(int index, std::string* text, int* start, int* length, 
   if (code) *code = first.code;
 }
 
-CFindItem* CFindArray::Item(int index) {
+HitItem* HitBlock::Item(int index) {
   return index >= 0 && index < GetSize() ? items_[index].get() : nullptr;
 }
 
-const CFindItem* CFindArray::Item(int index) const {
+const HitItem* HitBlock::Item(int index) const {
   return index >= 0 && index < GetSize() ? items_[index].get() : nullptr;
 }
 
-void CFindArray::BuildMarkup(std::string* out) {
+void HitBlock::BuildMarkup(std::string* out) {
   out->clear();
   if (items_.empty()) return;
-  std::vector<const CFindItem*> annotations;
+  std::vector<const HitItem*> annotations;
   for (size_t i = 1; i < items_.size(); ++i) annotations.push_back(items_[i].get());
   *out = ComposeHitMarkup(*items_[0], annotations, FindDirection());
   items_[0]->ClearMarks();

@@ -3,7 +3,7 @@
 // five marked ranges, further items are annotations inserted into it.
 //
 // A block owns its items. A producer builds a block as a local object and
-// hands it to CFindArrayAll::AddArray, which takes the items over and leaves
+// hands it to HitCollection::AddArray, which takes the items over and leaves
 // the local block empty; a block that is never added frees its own items.
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@
 
 namespace vokra {
 
-struct CFindSelection;
+struct HitSelection;
 
 // A rectangle in view coordinates, written by the layout.
 struct HitRect {
@@ -29,17 +29,17 @@ constexpr int kBlockHeading1 = 0;
 constexpr int kBlockHeading3 = 1;
 constexpr int kBlockPlain = 2;
 
-class CFindArray {
+class HitBlock {
  public:
-  CFindArray() = default;
-  CFindArray(const CFindArray&) = delete;
-  CFindArray& operator=(const CFindArray&) = delete;
-  CFindArray(CFindArray&&) = default;
-  CFindArray& operator=(CFindArray&&) = default;
+  HitBlock() = default;
+  HitBlock(const HitBlock&) = delete;
+  HitBlock& operator=(const HitBlock&) = delete;
+  HitBlock(HitBlock&&) = default;
+  HitBlock& operator=(HitBlock&&) = default;
 
   HitRect rect;
   int kind = kBlockPlain;
-  CFindSelection* selection = nullptr;  // the collection's, once added
+  HitSelection* selection = nullptr;  // the collection's, once added
 
   // Appends an item. The override is kept only when it is above 0; codes
   // default to 0. Returns the new item's index.
@@ -59,21 +59,21 @@ class CFindArray {
   void BuildMarkup(std::string* out);
 
   int GetSize() const { return static_cast<int>(items_.size()); }
-  CFindItem* Item(int index);
-  const CFindItem* Item(int index) const;
+  HitItem* Item(int index);
+  const HitItem* Item(int index) const;
   // Hands the items over (used by the collection); the block is left empty.
-  std::vector<std::unique_ptr<CFindItem>> TakeItems() { return std::move(items_); }
+  std::vector<std::unique_ptr<HitItem>> TakeItems() { return std::move(items_); }
   // Appends items handed over by another block.
-  void AdoptItems(std::vector<std::unique_ptr<CFindItem>> items) {
+  void AdoptItems(std::vector<std::unique_ptr<HitItem>> items) {
     for (auto& item : items) items_.push_back(std::move(item));
   }
   void RemoveAll() { items_.clear(); }
 
  private:
-  static void Fill(CFindItem& item, const std::string& text, const MarkValues& starts,
+  static void Fill(HitItem& item, const std::string& text, const MarkValues& starts,
                    const MarkValues& lengths, int group, const MarkValues* codes,
                    int styleOverride);
-  std::vector<std::unique_ptr<CFindItem>> items_;
+  std::vector<std::unique_ptr<HitItem>> items_;
 };
 
 }  // namespace vokra

@@ -5,14 +5,14 @@
 namespace vokra {
 
 namespace {
-CFindArrayAll* g_collection = nullptr;
+HitCollection* g_collection = nullptr;
 }  // namespace
 
-CFindArrayAll* FindCollection() { return g_collection; }
-void SetFindCollection(CFindArrayAll* collection) { g_collection = collection; }
+HitCollection* FindCollection() { return g_collection; }
+void SetFindCollection(HitCollection* collection) { g_collection = collection; }
 
-int CFindArrayAll::AddArray(CFindArray& block) {
-  auto copy = std::make_unique<CFindArray>();
+int HitCollection::AddArray(HitBlock& block) {
+  auto copy = std::make_unique<HitBlock>();
   copy->rect = block.rect;
   copy->kind = block.kind;
   copy->selection = &selection;
@@ -21,12 +21,12 @@ int CFindArrayAll::AddArray(CFindArray& block) {
   return GetSize() - 1;
 }
 
-int CFindArrayAll::AddPair(bool swapped, const std::string& first, const std::string& second) {
+int HitCollection::AddPair(bool swapped, const std::string& first, const std::string& second) {
   int added = 0;
   const char typed = static_cast<char>(kStyleTypedSide);
   const char other = static_cast<char>(kStyleOtherSide);
   if (!first.empty()) {
-    CFindArray block;
+    HitBlock block;
     block.kind = kBlockHeading1;
     std::string text = std::string(1, swapped ? other : typed) + " " + first;
     if (second.empty()) text += " \n";
@@ -35,7 +35,7 @@ int CFindArrayAll::AddPair(bool swapped, const std::string& first, const std::st
     added = 1;
   }
   if (!second.empty()) {
-    CFindArray block;
+    HitBlock block;
     block.kind = kBlockPlain;
     block.AddItem(std::string(1, swapped ? typed : other) + " " + second + " \n", NoMarkStarts(),
                   NoMarkValues(), 0);
@@ -45,11 +45,11 @@ int CFindArrayAll::AddPair(bool swapped, const std::string& first, const std::st
   return added;
 }
 
-CFindArray* CFindArrayAll::Block(int index) {
+HitBlock* HitCollection::Block(int index) {
   return index >= 0 && index < GetSize() ? blocks_[index].get() : nullptr;
 }
 
-const CFindArray* CFindArrayAll::Block(int index) const {
+const HitBlock* HitCollection::Block(int index) const {
   return index >= 0 && index < GetSize() ? blocks_[index].get() : nullptr;
 }
 

@@ -17,7 +17,7 @@ struct HitPoint {
 };
 
 // The selection band of the hit view, shared by all blocks of a collection.
-struct CFindSelection {
+struct HitSelection {
   HitRect band;          // start point (left, top) and end point (right, bottom)
   std::string copyText;  // selected text collected while painting
   HitPoint anchor;       // where the mouse button went down
@@ -25,13 +25,13 @@ struct CFindSelection {
   int lastClass = 0;     // 0..4: where the last run lay against the band
 };
 
-class CFindArrayAll {
+class HitCollection {
  public:
-  CFindArrayAll() = default;
-  CFindArrayAll(const CFindArrayAll&) = delete;
-  CFindArrayAll& operator=(const CFindArrayAll&) = delete;
+  HitCollection() = default;
+  HitCollection(const HitCollection&) = delete;
+  HitCollection& operator=(const HitCollection&) = delete;
 
-  CFindSelection selection;
+  HitSelection selection;
   HitRect extent;  // bottom: total text height after a layout
 
   // Deletes every item of every block, then the blocks.
@@ -39,7 +39,7 @@ class CFindArrayAll {
   // Takes over the block's items into a new block owned by the collection
   // (rectangle and kind copied, selection set to this collection's); the
   // given block is left empty. Returns the new block's index.
-  int AddArray(CFindArray& block);
+  int AddArray(HitBlock& block);
   // The display of a word pair without phrase tables: the first text as a
   // heading block (code 5, or 6 when swapped), the second as a plain block
   // (code 6, or 5 when swapped); a line feed ends the last text. 1 when a
@@ -47,15 +47,15 @@ class CFindArrayAll {
   int AddPair(bool swapped, const std::string& first, const std::string& second);
 
   int GetSize() const { return static_cast<int>(blocks_.size()); }
-  CFindArray* Block(int index);
-  const CFindArray* Block(int index) const;
+  HitBlock* Block(int index);
+  const HitBlock* Block(int index) const;
 
  private:
-  std::vector<std::unique_ptr<CFindArray>> blocks_;
+  std::vector<std::unique_ptr<HitBlock>> blocks_;
 };
 
 // The application's collection, or null before the main window exists.
-CFindArrayAll* FindCollection();
-void SetFindCollection(CFindArrayAll* collection);
+HitCollection* FindCollection();
+void SetFindCollection(HitCollection* collection);
 
 }  // namespace vokra

@@ -4,7 +4,7 @@
 
 namespace vokra {
 
-void CFindItem::SetMarks(const MarkValues& starts, const MarkValues& lengths,
+void HitItem::SetMarks(const MarkValues& starts, const MarkValues& lengths,
                          const MarkValues* codes) {
   for (int i = 0; i < kMarksPerItem; ++i) {
     marks[i].start = starts[i];
@@ -15,7 +15,7 @@ void CFindItem::SetMarks(const MarkValues& starts, const MarkValues& lengths,
                    [](const FindMark& a, const FindMark& b) { return a.start < b.start; });
 }
 
-int CFindItem::NextUsedMark(int from) const {
+int HitItem::NextUsedMark(int from) const {
   for (int i = std::max(from, 0); i < kMarksPerItem; ++i)
     if (marks[i].used()) return i;
   return kMarksPerItem;

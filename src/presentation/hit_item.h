@@ -28,7 +28,7 @@ using MarkValues = std::array<int, kMarksPerItem>;
 inline MarkValues NoMarkStarts() { return {-1, -1, -1, -1, -1}; }
 inline MarkValues NoMarkValues() { return {0, 0, 0, 0, 0}; }
 
-class CFindItem {
+class HitItem {
  public:
   std::string text;        // code page 1250
   FindMarkArray marks{};   // always five, ascending by start

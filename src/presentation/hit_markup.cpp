@@ -42,17 +42,17 @@ bool ContinuesWord(const std::string& preceding) {
 
 class MarkupComposer {
  public:
-  MarkupComposer(const CFindItem& first, int direction)
+  MarkupComposer(const HitItem& first, int direction)
       : item_(first),
         text_(first.text),
         palette_(first.group == 1 && direction == 0 ? kAlternativePalette : kNormalPalette) {}
 
-  std::string Compose(const std::vector<const CFindItem*>& annotations) {
+  std::string Compose(const std::vector<const HitItem*>& annotations) {
     if (!item_.HasUsedMark()) return text_;
     Code(palette_.base);
     out_ += ' ';
     mark_ = item_.NextUsedMark();
-    for (const CFindItem* annotation : annotations) InsertAnnotation(*annotation);
+    for (const HitItem* annotation : annotations) InsertAnnotation(*annotation);
     if (marksPending_) {
       EmitMarks(/*inAnnotationPass=*/false);
     }
@@ -85,7 +85,7 @@ class MarkupComposer {
     return useOverride && item_.styleOverride != 0 ? item_.styleOverride : palette_.base;
   }
 
-  void InsertAnnotation(const CFindItem& annotation) {
+  void InsertAnnotation(const HitItem& annotation) {
     int m = annotation.NextUsedMark();
     if (m >= kMarksPerItem || annotation.text.empty()) return;
     if (annotation.marks[m].start < pos_) return;
@@ -153,7 +153,7 @@ class MarkupComposer {
     EmitSegment(Slice(pos_, Length()), attachNext_ ? palette_.baseAttached : palette_.base);
   }
 
-  const CFindItem& item_;
+  const HitItem& item_;
   const std::string& text_;
   const Palette palette_;
   std::string out_;
@@ -165,7 +165,7 @@ class MarkupComposer {
 
 }  // namespace
 
-std::string ComposeHitMarkup(const CFindItem& first, const std::vector<const CFindItem*>& annotations,
+std::string ComposeHitMarkup(const HitItem& first, const std::vector<const HitItem*>& annotations,
                              int direction) {
   return MarkupComposer(first, direction).Compose(annotations);
 }

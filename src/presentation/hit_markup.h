@@ -21,7 +21,7 @@
 
 namespace vokra {
 
-std::string ComposeHitMarkup(const CFindItem& first, const std::vector<const CFindItem*>& annotations,
+std::string ComposeHitMarkup(const HitItem& first, const std::vector<const HitItem*>& annotations,
                              int direction);
 
 }  // namespace vokra

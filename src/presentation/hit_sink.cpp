@@ -10,7 +10,7 @@ void CollectionHitSink::BeginSearch(int direction) {
 }
 
 void CollectionHitSink::AddBlock(HitBlockDraft draft) {
-  CFindArray block;
+  HitBlock block;
   block.kind = draft.kind;
   for (const HitItemDraft& item : draft.items)
     block.AddItem(item.text, item.starts, item.lengths, item.group, &item.codes, item.styleOverride);

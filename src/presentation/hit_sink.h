@@ -9,14 +9,14 @@ namespace vokra {
 
 class CollectionHitSink : public HitSink {
  public:
-  explicit CollectionHitSink(CFindArrayAll& collection) : collection_(collection) {}
+  explicit CollectionHitSink(HitCollection& collection) : collection_(collection) {}
   void BeginSearch(int direction) override;
   void Clear() override { collection_.Clear(); }
   void AddBlock(HitBlockDraft block) override;
   int BlockCount() const override { return collection_.GetSize(); }
 
  private:
-  CFindArrayAll& collection_;
+  HitCollection& collection_;
 };
 
 }  // namespace vokra

@@ -59,7 +59,7 @@ class DictionarySwitchTest : public test::SmallSetTest {
     window_->input()->setText(QString::fromUtf8(word));
     std::string text = "(no window)";
     QTimer::singleShot(0, [&] {
-      if (CFindView* view = CFindView::Current()) {
+      if (FindView* view = FindView::Current()) {
         QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(view)->textInterface();
         text = read->text(0, read->characterCount()).toStdString();
       }

@@ -158,7 +158,7 @@ TEST(ScreenshotTest, DarkListsVoiceMenuAndHelpPlace) {
     results.reject();
   });
   window.commands().Run(CommandId::SearchList);
-  test::WhenOpen<CFindDialog>([&](CFindDialog& sentences) {
+  test::WhenOpen<FindDialog>([&](FindDialog& sentences) {
     sentences.resize(520, 300);
     sentences.move(window.frameGeometry().right() - 240, window.y() + 160);
     QTest::qWait(200);

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[i] == 0xFF) parts.emplace_back();
     else parts.back() += static_cast<char>(data[i]);
   }
-  CFindArray block;
+  HitBlock block;
   for (const std::string& part : parts) {
     MarkValues starts = NoMarkStarts(), lengths = NoMarkValues(), codes = NoMarkValues();
     size_t at = 0;

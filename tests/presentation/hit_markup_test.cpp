@@ -20,7 +20,7 @@ std::string Show(const std::string& s) {
 MarkValues Five(int a, int b = -1, int c = -1) { return {a, b, c, -1, -1}; }
 MarkValues Lengths(int a, int b = 0, int c = 0) { return {a, b, c, 0, 0}; }
 
-std::string Markup(CFindArray& block, int direction = 1) {
+std::string Markup(HitBlock& block, int direction = 1) {
   SetFindDirection(direction);
   std::string out;
   block.BuildMarkup(&out);
@@ -58,25 +58,25 @@ TEST(HitMarkup, MarksInsideAndAfterWords) {
        NoMarkValues(), 2, 1, "<1>  <1> a  <2> house <1> "},
   };
   for (const Case& c : cases) {
-    CFindArray block;
+    HitBlock block;
     block.AddItem(c.text, c.starts, c.lengths, c.group, &c.codes);
     EXPECT_EQ(Markup(block, c.direction), c.expected) << c.name;
   }
 }
 
 TEST(HitMarkup, FirstItemWithoutMarksIsShownVerbatimWithoutAnnotations) {
-  CFindArray block;
+  HitBlock block;
   block.AddItem("plain text", NoMarkStarts(), NoMarkValues(), 2);
   block.AddItem("note", Five(3), Lengths(0), 2);
   EXPECT_EQ(Markup(block), "plain text");
-  CFindArray empty;
+  HitBlock empty;
   EXPECT_EQ(Markup(empty), "");
 }
 
 TEST(HitMarkup, AnnotationsAndSynonymMarks) {
   // The sentence display of the phrase tables: six leading spaces, a synonym
   // mark, the translation appended after the whole text, override 23.
-  CFindArray block;
+  HitBlock block;
   const std::string text = "      the big house";
   MarkValues codes{1, 0, 0, 0, 0};
   block.AddItem(text, Five(10), Lengths(3), 2, &codes, 23);
@@ -85,14 +85,14 @@ TEST(HitMarkup, AnnotationsAndSynonymMarks) {
 
   // An annotation before the first mark is inserted first, dropping the
   // character at its position; the rest follows after the marks.
-  CFindArray linked;
+  HitBlock linked;
   linked.AddItem("ab|cd ef", Five(6), Lengths(2), 2);
   linked.AddItem("NOTE", Five(2), Lengths(0), 2, nullptr);
   EXPECT_EQ(Markup(linked), "<1>  <1> ab <3> NOTE <1> cd  <2> ef <1> ");
 
   // An annotation with its own code; a second annotation item whose start
   // lies before text already shown is skipped.
-  CFindArray coded;
+  HitBlock coded;
   coded.AddItem("one two", Five(4), Lengths(3), 2);
   MarkValues annCode{7, 0, 0, 0, 0};
   coded.AddItem("X", Five(7), Lengths(0), 2, &annCode);
@@ -101,7 +101,7 @@ TEST(HitMarkup, AnnotationsAndSynonymMarks) {
 }
 
 TEST(HitMarkup, SecondCallReturnsTheSameStream) {
-  CFindArray block;
+  HitBlock block;
   block.AddItem("a big house", Five(2), Lengths(3), 2);
   block.AddItem("velky", Five(11), Lengths(0), 2);
   std::string first, second;

@@ -14,10 +14,10 @@ namespace vokra {
 namespace {
 
 TEST(HitModel, ItemsKeepFiveSortedMarksAndRefuseOutsideIndexes) {
-  CFindArray block;
+  HitBlock block;
   MarkValues codes{0, 22, 0, 0, 0};
   block.AddItem("text", {7, 2, -1, 5, -1}, {1, 2, 0, 3, 0}, 3, &codes, -4);
-  const CFindItem* item = block.Item(0);
+  const HitItem* item = block.Item(0);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->styleOverride, 0);  // only overrides above 0 are kept
   EXPECT_EQ(item->marks[0].start, -1);
@@ -45,15 +45,15 @@ TEST(HitModel, ItemsKeepFiveSortedMarksAndRefuseOutsideIndexes) {
 }
 
 TEST(HitModel, CollectionTakesOverItemsAndClears) {
-  CFindArrayAll all;
-  CFindArray local;
+  HitCollection all;
+  HitBlock local;
   local.kind = kBlockHeading3;
   local.rect = {1, 2, 3, 4};
   local.AddItem("first", NoMarkStarts(), NoMarkValues(), 2);
   local.AddItem("second", NoMarkStarts(), NoMarkValues(), 2);
   EXPECT_EQ(all.AddArray(local), 0);
   EXPECT_EQ(local.GetSize(), 0);  // the items now belong to the collection
-  const CFindArray* added = all.Block(0);
+  const HitBlock* added = all.Block(0);
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->GetSize(), 2);
   EXPECT_EQ(added->kind, kBlockHeading3);
@@ -65,7 +65,7 @@ TEST(HitModel, CollectionTakesOverItemsAndClears) {
 }
 
 TEST(HitModel, PairDisplay) {
-  CFindArrayAll all;
+  HitCollection all;
   EXPECT_EQ(all.AddPair(false, "", ""), 0);
   EXPECT_EQ(all.AddPair(false, "house", "dum"), 1);
   ASSERT_EQ(all.GetSize(), 2);
@@ -148,7 +148,7 @@ namespace vokra {
 namespace {
 
 TEST(HitModel, SearchDraftsBecomeCollectionBlocks) {
-  CFindArrayAll all;
+  HitCollection all;
   CollectionHitSink sink(all);
   sink.BeginSearch(0);
   EXPECT_EQ(FindDirection(), 0);
@@ -165,7 +165,7 @@ TEST(HitModel, SearchDraftsBecomeCollectionBlocks) {
   draft.items.push_back(note);
   sink.AddBlock(draft);
   ASSERT_EQ(sink.BlockCount(), 1);
-  const CFindArray* block = all.Block(0);
+  const HitBlock* block = all.Block(0);
   ASSERT_EQ(block->GetSize(), 2);
   EXPECT_EQ(block->Item(0)->marks[4].start, 2);  // sorted: the used mark comes last
   EXPECT_EQ(block->Item(0)->marks[4].code, 1);

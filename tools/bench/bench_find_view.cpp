@@ -158,14 +158,14 @@ class PeerDocument {
 };
 
 // Our view of the collection at the window's default size, laid out.
-std::unique_ptr<vokra::CFindView> MakeView(vokra::CFindArrayAll& collection, const std::array<QFont, 4>& fonts) {
-  auto view = std::make_unique<vokra::CFindView>(nullptr, &collection);
+std::unique_ptr<vokra::FindView> MakeView(vokra::HitCollection& collection, const std::array<QFont, 4>& fonts) {
+  auto view = std::make_unique<vokra::FindView>(nullptr, &collection);
   view->resize(kViewWidth, kViewHeight);
   view->SetFonts(fonts[0], fonts[1], fonts[2], fonts[3]);
   return view;
 }
 
-void PaintView(vokra::CFindView& view, QImage* image) {
+void PaintView(vokra::FindView& view, QImage* image) {
   view.render(image, QPoint(), QRegion(), QWidget::DrawWindowBackground);  // the scroll bar left out
 }
 
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no phrase tables beside %s\n", set.c_str());
     return 2;
   }
-  vokra::CFindArrayAll collection;
+  vokra::HitCollection collection;
   vokra::CollectionHitSink sink(collection);
   vokra::CorpusFileCache cache;
   vokra::CorpusContext corpus;
@@ -245,11 +245,11 @@ int main(int argc, char** argv) {
   std::printf("  wrapped into lines: ours %d lines, %d px high; QTextDocument %d lines, %.0f px high\n",
               LineCount(layout), layout.TotalHeight(), document.LineCount(), document.Height());
   const Side oursScroll{"ours", [&]() -> std::optional<long> {
-                          view->ScrollBy(vokra::CFindView::Scroll::Top);
+                          view->ScrollBy(vokra::FindView::Scroll::Top);
                           long moved = 0;
                           for (int step = 0; step < kScrollSteps; ++step) {
                             const int before = view->ScrollPosition();
-                            view->ScrollBy(vokra::CFindView::Scroll::LineDown);
+                            view->ScrollBy(vokra::FindView::Scroll::LineDown);
                             PaintView(*view, &ourImage);
                             if (view->ScrollPosition() > before && InkedRows(ourImage, background) > 0) ++moved;
                           }

@@ -107,10 +107,10 @@ void PrintResults(const std::vector<PhraseResult>& results, int direction, bool 
   }
 }
 
-void PrintBlocks(CFindArrayAll& collection, bool raw, bool markup) {
+void PrintBlocks(HitCollection& collection, bool raw, bool markup) {
   for (int b = 0; b < collection.GetSize(); ++b) {
-    CFindArray& block = *collection.Block(b);
-    const CFindItem& first = *block.Item(0);
+    HitBlock& block = *collection.Block(b);
+    const HitItem& first = *block.Item(0);
     const int m = first.NextUsedMark();
     std::string line = std::to_string(first.group) + "\t";
     line += m < kMarksPerItem ? std::to_string(first.marks[m].start) + ":" +
@@ -118,7 +118,7 @@ void PrintBlocks(CFindArrayAll& collection, bool raw, bool markup) {
                               : "-";
     line += "\t" + Show(first.text, raw);
     for (int i = 1; i < block.GetSize(); ++i) {
-      const CFindItem& item = *block.Item(i);
+      const HitItem& item = *block.Item(i);
       const int a = item.NextUsedMark();
       line += "\t" + std::to_string(a < kMarksPerItem ? item.marks[a].start : -1);
       line += "\t" + Show(item.text, raw);
@@ -149,7 +149,7 @@ int RunPhrase(const std::vector<std::string>& args) {
   if (a.display >= 0) tables.SetDisplayLimit(a.display);
   tables.Open(language);
 
-  CFindArrayAll collection;
+  HitCollection collection;
   CollectionHitSink sink(collection);
   if (a.results) {
     if (!tables.IsOpen()) {

@@ -35,8 +35,8 @@ std::array<QFont, 4> FindSlotFonts(const QFont& typedSide, const QFont& otherSid
           SlotFont(otherSide, true)};
 }
 
-CFindDialog::CFindDialog(QWidget* parent, const QFont& typedSide, const QFont& otherSide,
-                         const FindPlacement& placement, CFindArrayAll* collection)
+FindDialog::FindDialog(QWidget* parent, const QFont& typedSide, const QFont& otherSide,
+                         const FindPlacement& placement, HitCollection* collection)
     : QDialog(parent) {
   setObjectName(QStringLiteral("findDialog"));
   setWindowTitle(CatalogText(kFindWindowTitle));
@@ -44,7 +44,7 @@ CFindDialog::CFindDialog(QWidget* parent, const QFont& typedSide, const QFont& o
                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setSizeGripEnabled(true);
   setWindowIcon(QApplication::windowIcon());
-  view_ = new CFindView(this, collection);
+  view_ = new FindView(this, collection);
   resize(placement.width, placement.height);
   move(placement.x, placement.y);
   if (placement.maximized) setWindowState(windowState() | Qt::WindowMaximized);
@@ -57,21 +57,21 @@ CFindDialog::CFindDialog(QWidget* parent, const QFont& typedSide, const QFont& o
   view_->setFocus(Qt::OtherFocusReason);
 }
 
-CFindDialog::~CFindDialog() {
+FindDialog::~FindDialog() {
   if (view_) view_->Close();
 }
 
-QRect CFindDialog::ViewArea() const {
+QRect FindDialog::ViewArea() const {
   return rect().adjusted(kFindViewMargin, kFindViewMarginTop, -kFindViewMargin, -kFindViewMargin);
 }
 
-void CFindDialog::PlaceView() {
+void FindDialog::PlaceView() {
   if (!viewCreated_) return;
   view_->setGeometry(ViewArea());  // a size change lays the text out again
   update();
 }
 
-void CFindDialog::paintEvent(QPaintEvent* event) {
+void FindDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   // A sunken frame 4 pixels outside the view: white above and left, grey
   // below and right.
@@ -85,7 +85,7 @@ void CFindDialog::paintEvent(QPaintEvent* event) {
   painter.drawLine(frame.topRight(), frame.bottomRight());
 }
 
-void CFindDialog::StorePlace() {
+void FindDialog::StorePlace() {
   const QRect frame = frameGeometry();
   PutSetting(Setting::MainX3, frame.x());
   PutSetting(Setting::MainY3, frame.y());
@@ -93,20 +93,20 @@ void CFindDialog::StorePlace() {
   PutSetting(Setting::MainH3, height());
 }
 
-void CFindDialog::moveEvent(QMoveEvent* event) {
+void FindDialog::moveEvent(QMoveEvent* event) {
   QDialog::moveEvent(event);
   if (!isVisible() || isMinimized() || isMaximized()) return;
   if (frameGeometry().x() < 0 && frameGeometry().y() < 0) return;
   StorePlace();
 }
 
-void CFindDialog::resizeEvent(QResizeEvent* event) {
+void FindDialog::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   if (isVisible() && !isMinimized() && !isMaximized()) StorePlace();
   PlaceView();
 }
 
-void CFindDialog::changeEvent(QEvent* event) {
+void FindDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || !view_) return;
   if (isActiveWindow())
@@ -115,7 +115,7 @@ void CFindDialog::changeEvent(QEvent* event) {
     view_->RemoveKeyFilter();
 }
 
-void CFindDialog::done(int result) {
+void FindDialog::done(int result) {
   PutSetting(Setting::Maximized3, isMaximized() ? 1 : 0);
   QDialog::done(result);
 }

@@ -10,7 +10,7 @@
 
 namespace vokra {
 
-class CFindView;
+class FindView;
 
 // Where the window opens (already brought onto the screen by the host).
 struct FindPlacement {
@@ -23,14 +23,14 @@ struct FindPlacement {
 // the other side's; a size above 14 points is lowered to 14.
 std::array<QFont, 4> FindSlotFonts(const QFont& typedSide, const QFont& otherSide);
 
-class CFindDialog : public QDialog {
+class FindDialog : public QDialog {
   Q_OBJECT
  public:
-  CFindDialog(QWidget* parent, const QFont& typedSide, const QFont& otherSide,
-              const FindPlacement& placement, CFindArrayAll* collection = nullptr);
-  ~CFindDialog() override;
+  FindDialog(QWidget* parent, const QFont& typedSide, const QFont& otherSide,
+              const FindPlacement& placement, HitCollection* collection = nullptr);
+  ~FindDialog() override;
 
-  CFindView* view() const { return view_; }
+  FindView* view() const { return view_; }
   // The view's rectangle inside the window's client area.
   QRect ViewArea() const;
 
@@ -45,7 +45,7 @@ class CFindDialog : public QDialog {
   void PlaceView();
   void StorePlace();
 
-  CFindView* view_ = nullptr;
+  FindView* view_ = nullptr;
   bool viewCreated_ = false;
 };
 

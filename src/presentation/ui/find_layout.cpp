@@ -38,18 +38,18 @@ struct Cursor {
 
 }  // namespace
 
-int BlockGroup(const CFindArray& block) {
-  const CFindItem* first = block.Item(0);
+int BlockGroup(const HitBlock& block) {
+  const HitItem* first = block.Item(0);
   return first ? first->group : 0;
 }
 
-void FindLayout::Layout(CFindArrayAll& collection, const FindFonts& fonts, int right) {
+void FindLayout::Layout(HitCollection& collection, const FindFonts& fonts, int right) {
   blocks_.assign(static_cast<size_t>(collection.GetSize()), FindBlockLayout{});
   collection.extent = HitRect{};
   int top = 0;
   int previousGroup = 0;
   for (int b = 0; b < collection.GetSize(); ++b) {
-    CFindArray& block = *collection.Block(b);
+    HitBlock& block = *collection.Block(b);
     FindBlockLayout& out = blocks_[static_cast<size_t>(b)];
     out.lineHeight = std::max(1, fonts.LineHeight(block.kind));
     const int group = BlockGroup(block);
@@ -64,7 +64,7 @@ void FindLayout::Layout(CFindArrayAll& collection, const FindFonts& fonts, int r
   BuildPlainText();
 }
 
-void FindLayout::LayoutBlock(CFindArray& block, const FindFonts& fonts, int right,
+void FindLayout::LayoutBlock(HitBlock& block, const FindFonts& fonts, int right,
                              FindBlockLayout* out) const {
   std::string markup;
   block.BuildMarkup(&markup);

@@ -43,7 +43,7 @@ class FindLayout {
  public:
   // Lays out every block for the right bound; writes each block's rect and
   // the collection's extent.
-  void Layout(CFindArrayAll& collection, const FindFonts& fonts, int right);
+  void Layout(HitCollection& collection, const FindFonts& fonts, int right);
 
   int BlockCount() const { return static_cast<int>(blocks_.size()); }
   const FindBlockLayout& Block(int index) const { return blocks_[index]; }
@@ -64,7 +64,7 @@ class FindLayout {
   RunPlace RunAtOffset(int offset) const;
 
  private:
-  void LayoutBlock(CFindArray& block, const FindFonts& fonts, int right, FindBlockLayout* out) const;
+  void LayoutBlock(HitBlock& block, const FindFonts& fonts, int right, FindBlockLayout* out) const;
   void BuildPlainText();
 
   std::vector<FindBlockLayout> blocks_;
@@ -74,6 +74,6 @@ class FindLayout {
 };
 
 // The group that separates blocks: the group of the block's first item.
-int BlockGroup(const CFindArray& block);
+int BlockGroup(const HitBlock& block);
 
 }  // namespace vokra

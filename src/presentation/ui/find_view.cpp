@@ -20,7 +20,7 @@ namespace vokra {
 
 namespace {
 
-CFindView* g_current = nullptr;
+FindView* g_current = nullptr;
 
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 Colour FromQColor(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
@@ -46,7 +46,7 @@ FindColourSet ShownColours(const QPalette& palette) {
 
 }  // namespace
 
-CFindView::CFindView(QWidget* owner, CFindArrayAll* collection)
+FindView::FindView(QWidget* owner, HitCollection* collection)
     : QWidget(owner), collection_(collection ? collection : FindCollection()) {
   if (!collection_) collection_ = &empty_;
   InstallFindViewAccessibility();
@@ -72,29 +72,29 @@ CFindView::CFindView(QWidget* owner, CFindArrayAll* collection)
   messageFilter_ = std::make_unique<FindMessageFilter>(*this);
 }
 
-CFindView::~CFindView() { Close(); }
+FindView::~FindView() { Close(); }
 
-CFindView* CFindView::Current() { return g_current; }
+FindView* FindView::Current() { return g_current; }
 
-void CFindView::Close() {
+void FindView::Close() {
   keyFilter_.reset();
   messageFilter_.reset();
   delete menu_;
   if (g_current == this) g_current = nullptr;
 }
 
-void CFindView::SetFonts(const QFont& font1, const QFont& font2, const QFont& font3, const QFont& font4) {
+void FindView::SetFonts(const QFont& font1, const QFont& font2, const QFont& font3, const QFont& font4) {
   fonts_.Set(font1, font2, font3, font4);
   Relayout();
 }
 
-int CFindView::LineStep() const { return std::max(1, fonts_.LineHeight(kBlockPlain)); }
+int FindView::LineStep() const { return std::max(1, fonts_.LineHeight(kBlockPlain)); }
 
-int CFindView::TextWidth() const { return width() - (bar_->isHidden() ? 0 : bar_->width()); }
+int FindView::TextWidth() const { return width() - (bar_->isHidden() ? 0 : bar_->width()); }
 
-void CFindView::LayoutFor(int width) { layout_.Layout(*collection_, fonts_, width); }
+void FindView::LayoutFor(int width) { layout_.Layout(*collection_, fonts_, width); }
 
-void CFindView::Relayout() {
+void FindView::Relayout() {
   const QString before = layout_.PlainText();
   const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   LayoutFor(width());
@@ -120,7 +120,7 @@ void CFindView::Relayout() {
   }
 }
 
-void CFindView::resizeEvent(QResizeEvent*) {
+void FindView::resizeEvent(QResizeEvent*) {
   // A window shown for the first time delivers the size it was given
   // before: the text is already laid out for it.
   if (layoutDone_ && size() != laidOutFor_) Relayout();
@@ -128,16 +128,16 @@ void CFindView::resizeEvent(QResizeEvent*) {
 
 // ---- Selection -------------------------------------------------------------
 
-void CFindView::ResetSelection() {
-  CFindSelection& s = collection_->selection;
+void FindView::ResetSelection() {
+  HitSelection& s = collection_->selection;
   s.anchor = HitPoint{};
   s.band = HitRect{};
   update();
   NotifySelectionChanged();
 }
 
-QString CFindView::CollectSelection(std::string* bytes) {
-  CFindSelection& s = collection_->selection;
+QString FindView::CollectSelection(std::string* bytes) {
+  HitSelection& s = collection_->selection;
   s.copyText.clear();
   s.collecting = true;
   PaintRuns(nullptr, true);
@@ -146,11 +146,11 @@ QString CFindView::CollectSelection(std::string* bytes) {
   return FromCp1250(s.copyText);
 }
 
-bool CFindView::HasSelection() { return !CollectSelection(nullptr).isEmpty(); }
+bool FindView::HasSelection() { return !CollectSelection(nullptr).isEmpty(); }
 
-QString CFindView::SelectedText() { return CollectSelection(nullptr); }
+QString FindView::SelectedText() { return CollectSelection(nullptr); }
 
-CFindView::TextRange CFindView::SelectedRange() const {
+FindView::TextRange FindView::SelectedRange() const {
   TextRange range{-1, -1};
   ForEachVisibleRun([&](int, const FindRun& run, int offset, int top, int lineHeight) {
     const SelectedSpan span = SelectedPartOf(run, top, lineHeight);
@@ -161,7 +161,7 @@ CFindView::TextRange CFindView::SelectedRange() const {
   return range.start < 0 ? TextRange{} : range;
 }
 
-void CFindView::SelectRange(int start, int end) {
+void FindView::SelectRange(int start, int end) {
   // The first and the last character that lie in runs (not a block's line feed).
   start = std::max(start, 0);
   end = std::min(end, static_cast<int>(layout_.PlainText().size()));
@@ -186,31 +186,31 @@ void CFindView::SelectRange(int start, int end) {
   };
   const HitPoint from = boundary(first, start - first.offset);
   const HitPoint to = boundary(last, end - last.offset);
-  CFindSelection& s = collection_->selection;
+  HitSelection& s = collection_->selection;
   s.anchor = from;
   s.band = SelectionBand(from, to);
   update();
   NotifySelectionChanged();
 }
 
-void CFindView::NotifySelectionChanged() {
+void FindView::NotifySelectionChanged() {
   if (!QAccessible::isActive()) return;
   const TextRange range = SelectedRange();
   QAccessibleTextSelectionEvent changed(this, range.start, range.end);
   QAccessible::updateAccessibility(&changed);
 }
 
-bool CFindView::CopySelection() {
+bool FindView::CopySelection() {
   const QString text = CollectSelection(nullptr);
   if (text.isEmpty()) return false;
   QApplication::clipboard()->setText(text);
   return true;
 }
 
-void CFindView::mousePressEvent(QMouseEvent* event) {
+void FindView::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
   if (event->button() != Qt::LeftButton) return;
-  CFindSelection& s = collection_->selection;
+  HitSelection& s = collection_->selection;
   const QPoint p = event->position().toPoint();
   s.anchor = HitPoint{p.x(), p.y()};
   s.band = HitRect{p.x(), p.y(), p.x(), p.y()};
@@ -219,7 +219,7 @@ void CFindView::mousePressEvent(QMouseEvent* event) {
   NotifySelectionChanged();
 }
 
-void CFindView::mouseMoveEvent(QMouseEvent* event) {
+void FindView::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() != Qt::LeftButton) return;
   if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return;
   const QPoint p = event->position().toPoint();
@@ -228,11 +228,11 @@ void CFindView::mouseMoveEvent(QMouseEvent* event) {
   NotifySelectionChanged();
 }
 
-void CFindView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void FindView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
-void CFindView::mouseDoubleClickEvent(QMouseEvent*) { setFocus(Qt::MouseFocusReason); }
+void FindView::mouseDoubleClickEvent(QMouseEvent*) { setFocus(Qt::MouseFocusReason); }
 
-void CFindView::keyReleaseEvent(QKeyEvent* event) {
+void FindView::keyReleaseEvent(QKeyEvent* event) {
   // Without the key filter the arrow keys still scroll, on release.
   if (!keyFilter_ && event->key() == Qt::Key_Up) return ScrollBy(Scroll::LineUp);
   if (!keyFilter_ && event->key() == Qt::Key_Down) return ScrollBy(Scroll::LineDown);
@@ -241,7 +241,7 @@ void CFindView::keyReleaseEvent(QKeyEvent* event) {
 
 // ---- Scrolling -------------------------------------------------------------
 
-void CFindView::ScrollBy(Scroll how) {
+void FindView::ScrollBy(Scroll how) {
   bar_->setSingleStep(LineStep());
   switch (how) {
     case Scroll::LineUp: bar_->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
@@ -253,17 +253,17 @@ void CFindView::ScrollBy(Scroll how) {
   }
 }
 
-int CFindView::ScrollPosition() const { return bar_->value(); }
-int CFindView::ScrollMaximum() const { return bar_->maximum(); }
-bool CFindView::ScrollBarShown() const { return !bar_->isHidden(); }
+int FindView::ScrollPosition() const { return bar_->value(); }
+int FindView::ScrollMaximum() const { return bar_->maximum(); }
+bool FindView::ScrollBarShown() const { return !bar_->isHidden(); }
 
-void CFindView::InstallKeyFilter() {
+void FindView::InstallKeyFilter() {
   if (!keyFilter_) keyFilter_ = std::make_unique<FindKeyFilter>(*this);
 }
 
-void CFindView::RemoveKeyFilter() { keyFilter_.reset(); }
+void FindView::RemoveKeyFilter() { keyFilter_.reset(); }
 
-void CFindView::ShowContextMenu(const QPoint& globalPos) {
+void FindView::ShowContextMenu(const QPoint& globalPos) {
   delete menu_;
   menu_ = new QMenu(this);
   menu_->setObjectName(QStringLiteral("findViewMenu"));
@@ -275,12 +275,12 @@ void CFindView::ShowContextMenu(const QPoint& globalPos) {
 
 // ---- Painting --------------------------------------------------------------
 
-void CFindView::paintEvent(QPaintEvent*) {
+void FindView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintRuns(&painter, false);
 }
 
-void CFindView::ForEachVisibleRun(const RunVisitor& visit) const {
+void FindView::ForEachVisibleRun(const RunVisitor& visit) const {
   const int client = ClientHeight();
   if (client <= 0 || width() <= 0) return;
   const int scroll = ScrollPosition();
@@ -297,17 +297,17 @@ void CFindView::ForEachVisibleRun(const RunVisitor& visit) const {
   }
 }
 
-SelectedSpan CFindView::SelectedPartOf(const FindRun& run, int top, int lineHeight) const {
+SelectedSpan FindView::SelectedPartOf(const FindRun& run, int top, int lineHeight) const {
   const QFontMetrics& metrics = fonts_.Metrics(run.font);
   return SelectedPart(collection_->selection.band, HitRect{run.x, top, run.x + run.width, top + lineHeight},
                       static_cast<int>(run.text.size()),
                       [&](int n) { return run.x + (n <= 0 ? 0 : metrics.horizontalAdvance(run.text.left(n))); });
 }
 
-void CFindView::PaintRuns(QPainter* painter, bool collecting) {
+void FindView::PaintRuns(QPainter* painter, bool collecting) {
   const FindColourSet colours = ShownColours(palette());
   if (painter && erase_) painter->fillRect(rect(), ToQColor(colours[kColourBackground]));
-  const CFindSelection& s = collection_->selection;
+  const HitSelection& s = collection_->selection;
   breakPending_ = false;
   int lastBlock = -1;
   ForEachVisibleRun([&](int b, const FindRun& run, int, int top, int lineHeight) {
@@ -319,8 +319,8 @@ void CFindView::PaintRuns(QPainter* painter, bool collecting) {
   });
 }
 
-void CFindView::PaintRun(QPainter* painter, const FindRun& run, int top, int lineHeight, bool collecting) {
-  CFindSelection& s = collection_->selection;
+void FindView::PaintRun(QPainter* painter, const FindRun& run, int top, int lineHeight, bool collecting) {
+  HitSelection& s = collection_->selection;
   const QFontMetrics& metrics = fonts_.Metrics(run.font);
   const int length = static_cast<int>(run.text.size());
   auto advance = [&](int n) { return n <= 0 ? 0 : metrics.horizontalAdvance(run.text.left(n)); };

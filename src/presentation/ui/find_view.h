@@ -31,16 +31,16 @@ namespace vokra {
 class FindKeyFilter;
 class FindMessageFilter;
 
-class CFindView : public QWidget {
+class FindView : public QWidget {
   Q_OBJECT
  public:
   // Shows `collection` (the application's collection when null). Becomes the
   // current view and installs the message filter.
-  explicit CFindView(QWidget* owner, CFindArrayAll* collection = nullptr);
-  ~CFindView() override;
+  explicit FindView(QWidget* owner, HitCollection* collection = nullptr);
+  ~FindView() override;
 
   // The view that exists now, or null.
-  static CFindView* Current();
+  static FindView* Current();
 
   void SetFonts(const QFont& font1, const QFont& font2, const QFont& font3, const QFont& font4);
   // Lays the text out for the client width, narrower by the scroll bar
@@ -84,7 +84,7 @@ class CFindView : public QWidget {
   void ShowContextMenu(const QPoint& globalPos);
   QMenu* ContextMenu() const { return menu_; }
 
-  CFindArrayAll* collection() const { return collection_; }
+  HitCollection* collection() const { return collection_; }
   const FindLayout& layout() const { return layout_; }
   const FindFonts& fonts() const { return fonts_; }
   // The width the text is laid out for.
@@ -114,8 +114,8 @@ class CFindView : public QWidget {
   void LayoutFor(int width);
   int ClientHeight() const { return height(); }
 
-  CFindArrayAll* collection_;
-  CFindArrayAll empty_;        // shown when there is no collection
+  HitCollection* collection_;
+  HitCollection empty_;        // shown when there is no collection
   FindFonts fonts_;
   FindLayout layout_;
   QScrollBar* bar_ = nullptr;

@@ -10,8 +10,8 @@ namespace vokra {
 namespace {
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-  if (className == QLatin1String("vokra::CFindView") && object && object->isWidgetType())
-    return new FindViewAccessible(static_cast<CFindView*>(object));
+  if (className == QLatin1String("vokra::FindView") && object && object->isWidgetType())
+    return new FindViewAccessible(static_cast<FindView*>(object));
   return nullptr;
 }
 
@@ -29,9 +29,9 @@ void InstallFindViewAccessibility() {
   (void)installed;
 }
 
-FindViewAccessible::FindViewAccessible(CFindView* view) : QAccessibleWidget(view, QAccessible::StaticText) {}
+FindViewAccessible::FindViewAccessible(FindView* view) : QAccessibleWidget(view, QAccessible::StaticText) {}
 
-CFindView* FindViewAccessible::view() const { return static_cast<CFindView*>(widget()); }
+FindView* FindViewAccessible::view() const { return static_cast<FindView*>(widget()); }
 
 void* FindViewAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -54,13 +54,13 @@ QAccessible::State FindViewAccessible::state() const {
 void FindViewAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = *endOffset = 0;
   if (selectionIndex != 0) return;
-  const CFindView::TextRange range = view()->SelectedRange();
+  const FindView::TextRange range = view()->SelectedRange();
   *startOffset = range.start;
   *endOffset = range.end;
 }
 
 int FindViewAccessible::selectionCount() const {
-  const CFindView::TextRange range = view()->SelectedRange();
+  const FindView::TextRange range = view()->SelectedRange();
   return range.end > range.start ? 1 : 0;
 }
 

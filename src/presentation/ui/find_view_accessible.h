@@ -8,11 +8,11 @@
 
 namespace vokra {
 
-class CFindView;
+class FindView;
 
 class FindViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit FindViewAccessible(CFindView* view);
+  explicit FindViewAccessible(FindView* view);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text t) const override;
@@ -34,7 +34,7 @@ class FindViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
   QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
  private:
-  CFindView* view() const;
+  FindView* view() const;
 };
 
 // Registers the factory that gives every hit view this interface (once).

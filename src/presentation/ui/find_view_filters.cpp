@@ -8,7 +8,7 @@
 
 namespace vokra {
 
-FindKeyFilter::FindKeyFilter(CFindView& view) : view_(view) { qApp->installEventFilter(this); }
+FindKeyFilter::FindKeyFilter(FindView& view) : view_(view) { qApp->installEventFilter(this); }
 
 FindKeyFilter::~FindKeyFilter() { qApp->removeEventFilter(this); }
 
@@ -18,12 +18,12 @@ bool FindKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
   const bool ctrl = key->modifiers() & Qt::ControlModifier;
   switch (key->key()) {
-    case Qt::Key_PageUp: view_.ScrollBy(CFindView::Scroll::PageUp); break;
-    case Qt::Key_PageDown: view_.ScrollBy(CFindView::Scroll::PageDown); break;
-    case Qt::Key_End: view_.ScrollBy(CFindView::Scroll::Bottom); break;
-    case Qt::Key_Home: view_.ScrollBy(CFindView::Scroll::Top); break;
-    case Qt::Key_Up: view_.ScrollBy(CFindView::Scroll::LineUp); break;
-    case Qt::Key_Down: view_.ScrollBy(CFindView::Scroll::LineDown); break;
+    case Qt::Key_PageUp: view_.ScrollBy(FindView::Scroll::PageUp); break;
+    case Qt::Key_PageDown: view_.ScrollBy(FindView::Scroll::PageDown); break;
+    case Qt::Key_End: view_.ScrollBy(FindView::Scroll::Bottom); break;
+    case Qt::Key_Home: view_.ScrollBy(FindView::Scroll::Top); break;
+    case Qt::Key_Up: view_.ScrollBy(FindView::Scroll::LineUp); break;
+    case Qt::Key_Down: view_.ScrollBy(FindView::Scroll::LineDown); break;
     case Qt::Key_Insert:
     case Qt::Key_C:
       if (ctrl) view_.CopySelection();
@@ -33,7 +33,7 @@ bool FindKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-FindMessageFilter::FindMessageFilter(CFindView& view) : view_(view) { qApp->installEventFilter(this); }
+FindMessageFilter::FindMessageFilter(FindView& view) : view_(view) { qApp->installEventFilter(this); }
 
 FindMessageFilter::~FindMessageFilter() { qApp->removeEventFilter(this); }
 
@@ -46,7 +46,7 @@ bool FindMessageFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!area.contains(wheel->globalPosition().toPoint())) return false;
     const int delta = wheel->angleDelta().y();
     if (delta == 0) return true;  // a sideways turn
-    view_.ScrollBy(delta > 0 ? CFindView::Scroll::LineUp : CFindView::Scroll::LineDown);
+    view_.ScrollBy(delta > 0 ? FindView::Scroll::LineUp : FindView::Scroll::LineDown);
     return true;
   }
   if (event->type() == QEvent::MouseButtonRelease && watched == &view_) {

@@ -16,7 +16,7 @@ constexpr int kNothingFound = 1003;
 
 FindOutcome OpenFindDialog(FindSearch& search, CDictEngine& engine, const std::string& query,
                            const std::string& pairText, const FindWindowSetup& setup) {
-  CFindArrayAll* collection = FindCollection();
+  HitCollection* collection = FindCollection();
   if (!collection || !FindSearch::CanSearch(engine)) return FindOutcome::kNotRun;
   const std::string normalised = NormaliseFindQuery(query);
   if (normalised.empty()) return FindOutcome::kNotRun;
@@ -28,7 +28,7 @@ FindOutcome OpenFindDialog(FindSearch& search, CDictEngine& engine, const std::s
     Messages().ShowMessage(kNothingFound);
     return FindOutcome::kNothingFound;
   }
-  CFindDialog dialog(setup.parent, setup.typedSide, setup.otherSide, setup.placement, collection);
+  FindDialog dialog(setup.parent, setup.typedSide, setup.otherSide, setup.placement, collection);
   dialog.exec();
   return FindOutcome::kShown;
 }

@@ -64,7 +64,7 @@ class FindSearchTest : public ::testing::Test {
   std::filesystem::path folder_;
   std::unique_ptr<EngineEnvironment> environment_;
   CDictEngine engine_;
-  CFindArrayAll collection_;
+  HitCollection collection_;
 };
 
 TEST_F(FindSearchTest, WithoutPhraseTablesTheQueryAndItsTranslationsAreShown) {
@@ -126,7 +126,7 @@ TEST_F(FindSearchTest, TheWindowOpensWithTheViewAndRemembersItsPlace) {
   QString shown;
   bool filterWhileActive = false;
   QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<CFindDialog*>(QApplication::activeModalWidget());
+    auto* dialog = qobject_cast<FindDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     shown = dialog->view()->layout().PlainText();
     EXPECT_EQ(dialog->view()->geometry(), dialog->ViewArea());
@@ -142,7 +142,7 @@ TEST_F(FindSearchTest, TheWindowOpensWithTheViewAndRemembersItsPlace) {
   EXPECT_EQ(GetSetting(Setting::MainW3), 520);
   EXPECT_EQ(GetSetting(Setting::MainH3), 330);
   EXPECT_EQ(GetSetting(Setting::Maximized3), 1);
-  EXPECT_EQ(CFindView::Current(), nullptr);
+  EXPECT_EQ(FindView::Current(), nullptr);
 }
 
 // The phrase tables of the English-Czech set made by vokra-make, when the
@@ -153,7 +153,7 @@ TEST(FindFullSetTest, PhraseTablesFillTheViewForEnglishAndCzechQueries) {
     GTEST_SKIP() << "VOKRA_FIND_DATA names no folder with ENCZ.DBF";
   CDictEngine engine;
   ASSERT_TRUE(engine.OpenSet("EN", (std::filesystem::path(data) / "ENCZ.DBF").string(), 0, 0));
-  CFindArrayAll collection;
+  HitCollection collection;
   FindSearch search(collection);
   ASSERT_TRUE(search.Run(engine, "house", ""));
   EXPECT_GT(collection.GetSize(), 5);

@@ -59,11 +59,11 @@ TEST(FindScreenshots, EnglishAndCzechQueriesInBothColourSets) {
       }
       CDictEngine engine;
       ASSERT_TRUE(engine.OpenSet(std::string(query.set, 2), path.string(), query.direction, 0));
-      CFindArrayAll collection;
+      HitCollection collection;
       FindSearch search(collection);
       search.SetLocalFolder(dir.path());
       ASSERT_TRUE(search.Run(engine, query.text, ""));
-      CFindDialog dialog(nullptr, font, font, FindPlacement{0, 0, 640, 420, false}, &collection);
+      FindDialog dialog(nullptr, font, font, FindPlacement{0, 0, 640, 420, false}, &collection);
       dialog.show();
       QTest::qWait(100);
       const std::string name = std::string(out) + "/find-" + query.name + colours + ".png";

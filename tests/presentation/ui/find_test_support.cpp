@@ -5,8 +5,8 @@
 
 namespace vokra::test {
 
-void AddBlock(CFindArrayAll& collection, const BlockSpec& wanted) {
-  CFindArray block;
+void AddBlock(HitCollection& collection, const BlockSpec& wanted) {
+  HitBlock block;
   block.kind = wanted.kind;
   MarkValues starts = NoMarkStarts(), lengths = NoMarkValues();
   for (size_t i = 0; i < wanted.marks.size() && i < starts.size(); ++i) {
@@ -22,8 +22,8 @@ void AddBlock(CFindArrayAll& collection, const BlockSpec& wanted) {
   collection.AddArray(block);
 }
 
-std::unique_ptr<CFindArrayAll> MakeCollection(const std::vector<BlockSpec>& blocks) {
-  auto collection = std::make_unique<CFindArrayAll>();
+std::unique_ptr<HitCollection> MakeCollection(const std::vector<BlockSpec>& blocks) {
+  auto collection = std::make_unique<HitCollection>();
   for (const BlockSpec& wanted : blocks) AddBlock(*collection, wanted);
   return collection;
 }
@@ -39,8 +39,8 @@ QFont TestFont(bool bold) {
 
 int CharWidth() { return QFontMetrics(TestFont()).horizontalAdvance(QLatin1Char('x')); }
 
-std::unique_ptr<CFindView> MakeView(CFindArrayAll& collection, int width, int height) {
-  auto view = std::make_unique<CFindView>(nullptr, &collection);
+std::unique_ptr<FindView> MakeView(HitCollection& collection, int width, int height) {
+  auto view = std::make_unique<FindView>(nullptr, &collection);
   view->resize(width, height);
   view->SetFonts(TestFont(), TestFont(true), TestFont(), TestFont(true));
   return view;

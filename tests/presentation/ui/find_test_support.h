@@ -34,15 +34,15 @@ struct BlockSpec {
   int kind = kBlockPlain;
 };
 
-void AddBlock(CFindArrayAll& collection, const BlockSpec& wanted);
-std::unique_ptr<CFindArrayAll> MakeCollection(const std::vector<BlockSpec>& blocks);
+void AddBlock(HitCollection& collection, const BlockSpec& wanted);
+std::unique_ptr<HitCollection> MakeCollection(const std::vector<BlockSpec>& blocks);
 
 QFont TestFont(bool bold = false);
 // The advance of one character of TestFont.
 int CharWidth();
 
 // A view of a collection with the test fonts, sized and laid out.
-std::unique_ptr<CFindView> MakeView(CFindArrayAll& collection, int width, int height);
+std::unique_ptr<FindView> MakeView(HitCollection& collection, int width, int height);
 
 // The lines of a laid-out block as text (runs joined by line).
 std::vector<QString> LinesOf(const FindLayout& layout, int block);

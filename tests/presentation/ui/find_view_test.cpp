@@ -45,7 +45,7 @@ void Drag(QWidget* w, QPoint from, QPoint to) {
 }
 
 // The left edge of the first run of a block with this text.
-int RunX(const CFindView& view, int block, const char* text) {
+int RunX(const FindView& view, int block, const char* text) {
   for (const FindRun& run : view.layout().Block(block).runs)
     if (run.text == QLatin1String(text)) return run.x;
   ADD_FAILURE() << "no run " << text;
@@ -53,7 +53,7 @@ int RunX(const CFindView& view, int block, const char* text) {
 }
 
 // The middle of a block's n-th line, in view coordinates.
-int LineMiddle(const CFindView& view, int block, int line) {
+int LineMiddle(const FindView& view, int block, int line) {
   const FindBlockLayout& b = view.layout().Block(block);
   return b.top + line * b.lineHeight + b.lineHeight / 2 - view.ScrollPosition();
 }
@@ -87,8 +87,8 @@ TEST_F(FindViewTest, AWordWiderThanTheViewOverflowsALineOfItsOwn) {
   // and wraps; at the left edge it still does not fit, so the next run wraps again.
   EXPECT_EQ(LinesOf(view->layout(), 0), (std::vector<QString>{"ab ", "abcdefghijklmnop", " cd"}));
   // A word that does not fit even at the left edge leaves the line before it empty.
-  CFindArrayAll alone;
-  CFindArray block;
+  HitCollection alone;
+  HitBlock block;
   block.AddItem(std::string(1, '\x11') + " abcdefghijklmnop", NoMarkStarts(), NoMarkValues(), 2);  // glued: no blank
   alone.AddArray(block);
   auto narrow = MakeView(alone, 4 * c_, 400);
@@ -232,24 +232,24 @@ TEST_F(FindViewTest, ScrollingStaysWithinItsRangeAndClearsTheSelection) {
   const int lh = view->LineStep();
   EXPECT_EQ(view->ScrollMaximum(), 40 * lh - 200);
 
-  view->ScrollBy(CFindView::Scroll::LineUp);
+  view->ScrollBy(FindView::Scroll::LineUp);
   EXPECT_EQ(view->ScrollPosition(), 0);
-  view->ScrollBy(CFindView::Scroll::LineDown);
+  view->ScrollBy(FindView::Scroll::LineDown);
   EXPECT_EQ(view->ScrollPosition(), lh);
-  view->ScrollBy(CFindView::Scroll::PageUp);
+  view->ScrollBy(FindView::Scroll::PageUp);
   EXPECT_EQ(view->ScrollPosition(), 0);
-  view->ScrollBy(CFindView::Scroll::PageDown);
+  view->ScrollBy(FindView::Scroll::PageDown);
   EXPECT_EQ(view->ScrollPosition(), 200);
-  view->ScrollBy(CFindView::Scroll::Bottom);
+  view->ScrollBy(FindView::Scroll::Bottom);
   EXPECT_EQ(view->ScrollPosition(), view->ScrollMaximum());
-  view->ScrollBy(CFindView::Scroll::PageDown);
-  view->ScrollBy(CFindView::Scroll::LineDown);
+  view->ScrollBy(FindView::Scroll::PageDown);
+  view->ScrollBy(FindView::Scroll::LineDown);
   EXPECT_EQ(view->ScrollPosition(), view->ScrollMaximum());
 
   // The last block is drawn at the bottom and can be selected there.
   Drag(view.get(), QPoint(1, 200 - lh / 2), QPoint(200, 200 - lh / 2));
   EXPECT_EQ(view->SelectedText(), QStringLiteral("line 39"));
-  view->ScrollBy(CFindView::Scroll::LineDown);  // nothing moves, the selection still goes
+  view->ScrollBy(FindView::Scroll::LineDown);  // nothing moves, the selection still goes
   EXPECT_FALSE(view->HasSelection());
 
   // Showing the view delivers the size it was laid out for: nothing moves.
@@ -258,7 +258,7 @@ TEST_F(FindViewTest, ScrollingStaysWithinItsRangeAndClearsTheSelection) {
   EXPECT_EQ(view->ScrollPosition(), shownAt);
 
   // The wheel over the view moves one line a notch; keys scroll while the view has the focus.
-  view->ScrollBy(CFindView::Scroll::Top);
+  view->ScrollBy(FindView::Scroll::Top);
   QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(view.get(), &wheel);
@@ -271,7 +271,7 @@ TEST_F(FindViewTest, ScrollingStaysWithinItsRangeAndClearsTheSelection) {
     EXPECT_EQ(view->ScrollPosition(), view->ScrollMaximum());
   }
   view->RemoveKeyFilter();
-  view->ScrollBy(CFindView::Scroll::Top);
+  view->ScrollBy(FindView::Scroll::Top);
   QKeyEvent downUp(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
   QApplication::sendEvent(view.get(), &downUp);
   EXPECT_EQ(view->ScrollPosition(), lh);  // without the filter the release scrolls
@@ -281,7 +281,7 @@ TEST_F(FindViewTest, ScrollingStaysWithinItsRangeAndClearsTheSelection) {
   auto small = MakeView(*few, 300, 200);
   EXPECT_FALSE(small->ScrollBarShown());
   EXPECT_EQ(small->TextWidth(), 300);
-  small->ScrollBy(CFindView::Scroll::Bottom);
+  small->ScrollBy(FindView::Scroll::Bottom);
   EXPECT_EQ(small->ScrollPosition(), 0);
 }
 
@@ -351,10 +351,10 @@ TEST_F(FindViewTest, TheSelectionBandIsTheAccessibleTextSelection) {
 }
 
 TEST_F(FindViewTest, CollectionsNoSearchMakesAreDrawnAndScrolled) {
-  CFindArrayAll collection;
+  HitCollection collection;
   for (int i = 0; i < 10000; ++i) AddBlock(collection, {"sentence " + std::to_string(i) + " with words", {{0, 8}}});
   AddBlock(collection, {std::string(5000, 'w'), {{0, 5000}}});
-  CFindArray empty;
+  HitBlock empty;
   collection.AddArray(empty);                                       // no item at all
   AddBlock(collection, {"", {}});                                    // an empty text
   AddBlock(collection, {"short", {{3, 40}, {90, 2}, {-5, 3}}});      // marks past the end
@@ -362,18 +362,18 @@ TEST_F(FindViewTest, CollectionsNoSearchMakesAreDrawnAndScrolled) {
   auto view = MakeView(collection, 500, 300);
   EXPECT_TRUE(view->ScrollBarShown());
   EXPECT_FALSE(view->grab().isNull());
-  view->ScrollBy(CFindView::Scroll::Bottom);
+  view->ScrollBy(FindView::Scroll::Bottom);
   EXPECT_FALSE(view->grab().isNull());
   Drag(view.get(), QPoint(1, 1), QPoint(450, 290));
   EXPECT_FALSE(view->SelectedText().isEmpty());
-  for (int i = 0; i < 50; ++i) view->ScrollBy(CFindView::Scroll::PageUp);
+  for (int i = 0; i < 50; ++i) view->ScrollBy(FindView::Scroll::PageUp);
   EXPECT_FALSE(view->grab().isNull());
   // The long word: on a line of its own, selectable inside.
   const int longBlock = 10000;
-  view->ScrollBy(CFindView::Scroll::Top);
+  view->ScrollBy(FindView::Scroll::Top);
   while (view->layout().Block(longBlock).top > view->ScrollPosition() + 100 &&
          view->ScrollPosition() < view->ScrollMaximum())
-    view->ScrollBy(CFindView::Scroll::PageDown);
+    view->ScrollBy(FindView::Scroll::PageDown);
   const int y = LineMiddle(*view, longBlock, 1);
   if (y > 0 && y < 300) {
     Drag(view.get(), QPoint(3 * c_ + 1, y), QPoint(6 * c_ + 1, y));
