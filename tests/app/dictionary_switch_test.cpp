@@ -38,7 +38,7 @@ class DictionarySwitchTest : public test::SmallSetTest {
     // "pes štěká" in code page 1250.
     ASSERT_EQ(WritePhraseTables(engine_.Context(), dir_.path(), "EN", {{"the dog barks", "pes \x9at\xec" "k\xe1"}}), 0);
     ASSERT_EQ(WritePhraseTables(engine_.Context(), dir_.path(), "DE", {{"der Hund bellt", "pes \x9at\xec" "k\xe1"}}), 0);
-    window_->commands().Run(32913);  // the language's own voice
+    window_->commands().Run(CommandId::MixedVoice);  // the language's own voice
   }
   void TearDown() override {
     window_.reset();
@@ -48,7 +48,7 @@ class DictionarySwitchTest : public test::SmallSetTest {
   // Speaks `word` from the input box; the voice that said it.
   std::string VoiceSaying(const char* word) {
     window_->input()->setText(QString::fromUtf8(word));
-    window_->commands().Run(32901);
+    window_->commands().Run(CommandId::SpeakInput);
     const auto spoken = capture_.Spoken();
     if (spoken.empty() || spoken.back().text != word) return "(nothing said)";
     return spoken.back().voice;
@@ -65,7 +65,7 @@ class DictionarySwitchTest : public test::SmallSetTest {
       }
       if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
-    window_->commands().Run(32877);
+    window_->commands().Run(CommandId::FindPhrases);
     return text;
   }
 
