@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   window.options().Set(vokra::MainOption::ConvertHtmlOnPaste, true);
-  window.commands().Run(CommandId::WatchClipboard);
+  window.commands().Run(vokra::CommandId::WatchClipboard);
   QWidget other;
   other.show();
   other.activateWindow();

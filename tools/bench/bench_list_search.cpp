@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
       painted.seen = false;
       qApp->installEventFilter(&painted);
       painted.clock.start();
-      window.commands().Run(CommandId::SearchList);
+      window.commands().Run(vokra::CommandId::SearchList);
       qApp->removeEventFilter(&painted);
       if (painted.rows < 0) return std::nullopt;
       return painted.rows;
