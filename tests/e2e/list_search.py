@@ -7,10 +7,9 @@ set of its own."""
 import os
 import subprocess
 import sys
-import threading
 
 import pyatspi
-from vokra_driver import Vokra, make_set, walk, wait_until, xdotool
+from vokra_driver import Vokra, make_set, start_action, walk, wait_until, xdotool
 
 PAIRS = [("bulldog", "buldok", "N"), ("cat", "kočka", "N"), ("dog", "pes", "N"),
          ("dogma", "dogma", "N"), ("hotdog", "párek v rohlíku", "N"), ("house", "dům", "N"),
@@ -52,14 +51,7 @@ def click_command(app, name, menu=None):
     """Runs a command by its tool bar button or menu item without waiting for it:
     the commands open modal windows, which the AT-SPI action would wait for."""
     roles = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_MENU_ITEM)
-    node = wait_until(lambda: node_named(app, roles, name), what="command %r" % name)
-
-    def act():
-        try:
-            node.queryAction().doAction(0)
-        except Exception:  # no reply while the modal window is open
-            pass
-    threading.Thread(target=act, daemon=True).start()
+    start_action(wait_until(lambda: node_named(app, roles, name), what="command %r" % name))
 
 
 def click(node):

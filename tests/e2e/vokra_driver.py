@@ -23,6 +23,20 @@ PATIENCE = float(os.environ.get("VOKRA_E2E_PATIENCE", "60"))
 pyatspi.setTimeout(int(PATIENCE * 1000), int(PATIENCE * 1000))
 
 
+def start_action(node):
+    """Starts a node's action without waiting for the program to finish it: a
+    command that opens a modal window answers only when the window closes, and
+    a call blocked that long would hold every other AT-SPI call of the test."""
+    action = node.queryAction()
+    pyatspi.setTimeout(800, int(PATIENCE * 1000))
+    try:
+        action.doAction(0)
+    except Exception:  # no answer while the modal window is open
+        pass
+    finally:
+        pyatspi.setTimeout(int(PATIENCE * 1000), int(PATIENCE * 1000))
+
+
 def user_folder():
     folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "Verbatix")
     os.makedirs(folder, exist_ok=True)
