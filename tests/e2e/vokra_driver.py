@@ -28,7 +28,7 @@ def start_action(node):
     command that opens a modal window answers only when the window closes, and
     a call blocked that long would hold every other AT-SPI call of the test."""
     action = node.queryAction()
-    pyatspi.setTimeout(800, int(PATIENCE * 1000))
+    pyatspi.setTimeout(800, -1)  # -1: the bound holds from the program's start on
     try:
         action.doAction(0)
     except Exception:  # no answer while the modal window is open
